@@ -1,0 +1,109 @@
+# Target helpers shared by every subsystem.
+#
+#   zelk_library(name [CORE] SOURCES ... [DEPS ...])
+#       CORE: platform-free (no <windows.h>), built in both builds. Otherwise Windows only.
+#   zelk_test(name [CORE] [RESOURCES] SOURCES ... [DEPS ...] [WORKDIR dir] [TIMEOUT s])
+#       One GoogleTest executable, one CTest entry. CORE tests run natively under
+#       ASan/UBSan and under Wine; the others only under Wine. RESOURCES links the
+#       program's resources (string table, menus, dialogs) into the test.
+#   zelk_fuzz(name SOURCES ... [DEPS ...] CORPUS dir [SECONDS n])
+#       libFuzzer target of the native build, run for a fixed time by CTest.
+#   zelk_bench(name [CORE] SOURCES ... [DEPS ...])
+#       Benchmark executable; never a CTest entry (tools/bench.sh runs them).
+
+set_property(GLOBAL PROPERTY ZELK_PROGRAM_LIBS "")
+
+# Sources are UTF-8; in the Windows build string literals become Shift-JIS, the program's
+# ANSI code page. Only the program's own targets get this: <chrono> holds a literal that
+# Shift-JIS cannot express, so GoogleTest and the benchmarks (which time with <chrono>)
+# are compiled without it.
+function(zelk_charset target)
+  if(ZELK_WINDOWS)
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:C,CXX>:-finput-charset=UTF-8>
+                                             $<$<COMPILE_LANGUAGE:C,CXX>:-fexec-charset=CP932>)
+  endif()
+endfunction()
+
+function(zelk_library name)
+  cmake_parse_arguments(A "CORE" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT A_CORE AND NOT ZELK_WINDOWS)
+    return()
+  endif()
+  add_library(${name} STATIC ${A_SOURCES})
+  zelk_charset(${name})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  if(A_DEPS)
+    target_link_libraries(${name} PUBLIC ${A_DEPS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY ZELK_PROGRAM_LIBS ${name})
+endfunction()
+
+function(zelk_test name)
+  cmake_parse_arguments(A "CORE;RESOURCES" "WORKDIR;TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  if(NOT A_CORE AND NOT ZELK_WINDOWS)
+    return()
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  zelk_charset(${name})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} gmock gtest_main)
+  if(A_RESOURCES AND ZELK_WINDOWS)
+    target_link_libraries(${name} PRIVATE zelk_resources)
+  endif()
+  if(NOT A_WORKDIR)
+    set(A_WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  if(ZELK_WINDOWS)
+    set(label wine)
+  else()
+    set(label native)
+  endif()
+  add_test(NAME ${label}.${name} COMMAND ${name} WORKING_DIRECTORY ${A_WORKDIR})
+  set_tests_properties(${label}.${name} PROPERTIES LABELS ${label} TIMEOUT ${A_TIMEOUT}
+    ENVIRONMENT "GTEST_COLOR=no;ZELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELK_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
+
+function(zelk_fuzz name)
+  cmake_parse_arguments(A "" "CORPUS;SECONDS" "SOURCES;DEPS" ${ARGN})
+  if(ZELK_WINDOWS)
+    return()
+  endif()
+  if(NOT A_SECONDS)
+    set(A_SECONDS 30)
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}.corpus)
+  add_test(NAME fuzz.${name}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
+            ${CMAKE_SOURCE_DIR}/tools/run-fuzz.sh $<TARGET_FILE:${name}> ${work} ${A_CORPUS} ${A_SECONDS})
+  math(EXPR limit "${A_SECONDS} * 3 + 60")
+  set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT ${limit})
+endfunction()
+
+function(zelk_bench name)
+  cmake_parse_arguments(A "CORE" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT A_CORE AND NOT ZELK_WINDOWS)
+    return()
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench)
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# zelk.exe: the entry point and every Windows-side library of the subsystems.
+function(zelk_program)
+  get_property(libs GLOBAL PROPERTY ZELK_PROGRAM_LIBS)
+  list(JOIN libs "," grouped)
+  add_executable(zelk WIN32 ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+  zelk_charset(zelk)
+  target_include_directories(zelk PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(zelk PRIVATE "$<LINK_GROUP:RESCAN,${grouped}>" zelk_resources)
+  set_target_properties(zelk PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endfunction()

@@ -1,0 +1,13 @@
+// zelk.exe: the entry point. It wires the stages of the program together; each stage
+// lives in its own subsystem.
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "app/startup.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    StartupResult result = runStartup(instance, __argc, __argv);
+    return result.exitCode;
+}

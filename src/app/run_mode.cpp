@@ -1,0 +1,3 @@
+#include "app/run_mode.h"
+
+uint32_t RunModeFlags = 0;

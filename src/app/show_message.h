@@ -1,0 +1,22 @@
+#pragma once
+// Every message box of the program: caption and text by string-table number.
+
+#include <windows.h>
+
+// Captions used throughout the program.
+constexpr UINT CaptionConfirm = 768;  // "確認"
+constexpr UINT CaptionNotice = 769;   // "お知らせ"
+constexpr UINT CaptionError = 770;    // "エラー"
+
+// The box itself; tests put their own function here to read and answer the box.
+using MessageBoxFunction = int(WINAPI*)(HWND, LPCSTR, LPCSTR, UINT);
+extern MessageBoxFunction MessageBoxInUse;
+
+// Loads the caption (into 256 bytes) and the printf format (into 384 bytes), formats the
+// text (cut at 1,023 bytes) and shows it. Returns the box's answer, or -1 when the caption
+// or the text is not in the string table (nothing is shown then).
+int showMessage(HWND owner, HINSTANCE instance, UINT captionId, UINT style, UINT textId, ...);
+
+// Formats the text that showMessage would show; false when a string is missing.
+bool formatMessageText(HINSTANCE instance, UINT captionId, UINT textId, char* caption,
+                       char* text, va_list args);

@@ -1,0 +1,164 @@
+#include "app/startup.h"
+
+#include "app/program_paths.h"
+#include "app/run_mode.h"
+#include "app/show_message.h"
+#include "app/system_library.h"
+#include "app/system_settings.h"
+#include "app/version_code.h"
+#include "app/windows_version.h"
+
+HINSTANCE ProgramInstance = nullptr;
+HWND MainWindow = nullptr;
+HWND LayerDialog = nullptr;
+StartupHooks StartupHooksInUse;
+
+namespace {
+constexpr char InstanceMutexName[] = "_ZELK_PLUS_MUTEX_";
+constexpr UINT AdministratorRefusedMessage = 898;
+
+bool getExecutableFolderInto(char* folder)
+{
+    char module[PathCapacity - 1];
+    DWORD n = GetModuleFileNameA(nullptr, module, sizeof module);
+    if (n == 0 || n >= sizeof module) {
+        return false;
+    }
+    module[n] = '\0';
+    return folderOfModulePath(module, folder, PathCapacity);
+}
+
+bool askRunningUnderWine()
+{
+    return StartupHooksInUse.runningUnderWine ? StartupHooksInUse.runningUnderWine() : isRunningUnderWine();
+}
+
+bool askAdministrator()
+{
+    return StartupHooksInUse.userIsAdministrator ? StartupHooksInUse.userIsAdministrator() : isUserAdministrator();
+}
+
+int askVersionCode()
+{
+    return StartupHooksInUse.versionCode ? StartupHooksInUse.versionCode() : windowsVersionCode();
+}
+
+// Returns the mutex (or nullptr when none is wanted); sets anotherRunning when an
+// instance already holds it, after bringing that instance to the front.
+HANDLE takeSingleInstance(bool& anotherRunning)
+{
+    anotherRunning = false;
+    if (hasRunMode(ViewMode) || SystemSettings.mutex != 1) {
+        return nullptr;
+    }
+    HANDLE mutex = CreateMutexA(nullptr, FALSE, InstanceMutexName);
+    if (mutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
+        HWND running = FindWindowA("ZELK_WINC", "Zelk");
+        if (running != nullptr) {
+            SetActiveWindow(running);
+            SetForegroundWindow(running);
+        }
+        CloseHandle(mutex);
+        anotherRunning = true;
+        return nullptr;
+    }
+    return mutex;
+}
+
+// Wine gives every process the administrator token, so the refusal would stop the
+// program on every Wine system; on Windows it applies from Vista on.
+bool administratorRefused()
+{
+    if (askVersionCode() < FirstVistaVersionCode || askRunningUnderWine() || !askAdministrator()) {
+        return false;
+    }
+    showMessage(GetDesktopWindow(), ProgramInstance, CaptionConfirm, MB_ICONHAND, AdministratorRefusedMessage);
+    return true;
+}
+}
+
+bool getExecutableFolder(char* folder)
+{
+    return getExecutableFolderInto(folder);
+}
+
+bool isRunningUnderWine()
+{
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+bool isUserAdministrator()
+{
+    LibraryHandle shell(loadSystemLibrary("shell32.dll"));
+    auto isUserAnAdmin = shell.function<BOOL(WINAPI*)()>("IsUserAnAdmin");
+    return isUserAnAdmin != nullptr && isUserAnAdmin() != FALSE;
+}
+
+void decideRunModes(const StartSwitches& switches)
+{
+    if (switches.mobile) {
+        setRunMode(MobileMode);
+    }
+    if (switches.view) {
+        setRunMode(ViewMode);
+    }
+    if (StartupHooksInUse.keyState(VK_SHIFT) < 0) {
+        setRunMode(MobileMode);
+    }
+    char root[PathCapacity];
+    if (!driveRootOf(ExecutableFolder, root, sizeof root)) {
+        return;
+    }
+    switch (GetDriveTypeA(root)) {
+    case DRIVE_REMOVABLE:
+        setRunMode(OnRemovableDrive);
+        break;
+    case DRIVE_CDROM:
+        setRunMode(ViewMode | OnCdRomDrive);
+        break;
+    default:
+        break;
+    }
+}
+
+StartupResult runStartup(HINSTANCE instance, int argc, const char* const* argv)
+{
+    StartupResult result;
+    ProgramInstance = instance;
+    SystemSettings = SystemSettingsValues{};
+
+    if (getExecutableFolderInto(ExecutableFolder)) {
+        SetCurrentDirectoryA(ExecutableFolder);
+    }
+    char sysIni[PathCapacity];
+    if (systemSettingsPath(sysIni, sizeof sysIni)) {
+        SystemSettings = readSystemSettings(sysIni);
+    }
+    buildProgramPaths();
+
+    StartSwitches switches = parseStartSwitches(argc, argv);
+    decideRunModes(switches);
+
+    bool anotherRunning = false;
+    HANDLE mutex = takeSingleInstance(anotherRunning);
+    if (anotherRunning) {
+        result.outcome = StartupOutcome::AnotherInstance;
+        return result;
+    }
+
+    if (administratorRefused()) {
+        result.outcome = StartupOutcome::RefusedAdministrator;
+    } else if (StartupHooksInUse.runWindows != nullptr) {
+        result.exitCode = StartupHooksInUse.runWindows(instance, switches);
+    }
+
+    if (mutex != nullptr) {
+        ReleaseMutex(mutex);
+        CloseHandle(mutex);
+    }
+    if (result.outcome == StartupOutcome::Ran && StartupHooksInUse.afterWindows != nullptr) {
+        StartupHooksInUse.afterWindows();
+    }
+    return result;
+}
