@@ -1,0 +1,210 @@
+#pragma once
+// The settings document engine: a document (CIni) is an ordered list of named sections
+// (CIniSection), each an ordered ring of typed keys (CIniKey). The text form is read in
+// one pass from one buffer and written back in one pass.
+//
+// File syntax, one item per line (CR LF as written):
+//   [SectionName]
+//   KeyName = 12              IniInt (an IniByte is written the same way)
+//   KeyName = 1, -2, 0, 4     IniIntArray
+//   KeyName = "text"          IniString; escapes \" \\ \n \r \t
+//   KeyName =                 IniNone (no value)
+// followed by one empty line after every section.
+//
+// Reading a setting:
+//   const CIniKey* key = findSettingKey(SettingsDocument, "Info", "Alpha");
+//   int32_t alpha;  if (key && key->getInt(&alpha)) ...
+// Writing (the document is empty when saving starts; savers always add keys):
+//   putSetting("Info", "Alpha", &alpha, 4, IniInt);          (settings/settings_tables.h)
+// Iterating over the keys of a section in file order:
+//   for (int32_t i = 0; i < section->keyCount(); ++i) { const CIniKey* k = section->keyAt(i); ... }
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+struct IniTextBuffer;
+struct NodeBlock;
+
+enum IniValueType : int32_t {
+    IniInt = 0,       // one 32-bit signed integer, 4 bytes
+    IniIntArray = 1,  // 32-bit signed integers, 4 bytes each
+    IniString = 2,    // text bytes in the ANSI code page; read from a file it ends with a zero byte
+    IniByte = 3,      // one unsigned byte
+    IniNone = 4,      // no value
+};
+
+// Key names hold at most 127 bytes; section names at most 29 (only up to 28 are found and saved).
+constexpr int32_t IniKeyNameCapacity = 128;
+constexpr int32_t IniSectionNameCapacity = 30;
+
+// 32-bit fold of a name, used as a quick filter before comparing name bytes.
+uint32_t nameHash(const char* name, int32_t length);
+
+// What parseValueShape found in the value text of a key line.
+struct ValueShape {
+    IniValueType type;
+    int32_t length;  // bytes of value text
+    int32_t count;   // element count
+};
+
+class CIniKey {
+public:
+    CIniKey();
+    virtual ~CIniKey();
+    CIniKey(const CIniKey&) = delete;
+    CIniKey& operator=(const CIniKey&) = delete;
+
+    // Steps of parseLine. parseName finds the name within text[0, length): its start and length.
+    virtual bool parseName(const char* text, int32_t length, int32_t* nameStart, int32_t* nameLength);
+    // Finds the value after the first '=' of text[0, length): its start offset and its shape.
+    virtual bool parseValueShape(const char* text, int32_t length, int32_t* valueStart, ValueShape* shape);
+    // Conversions of the value text [value, value + length) into the prepared buffer.
+    virtual void parseInt(const char* value, int32_t length);
+    virtual void parseIntArray(const char* value, int32_t length);
+    virtual void parseString(const char* value, const char* valueEnd);
+
+    // Names the key and gives it a value (size 0 or IniNone: no value). Names of 1 to 127 bytes.
+    bool set(const char* name, int32_t nameLength, const void* bytes, int32_t size, IniValueType type);
+    bool setValue(const void* bytes, int32_t size, IniValueType type);
+    // Reads one key line (without its line feed); false when it is not a key line.
+    bool parseLine(const char* text, int32_t length);
+    bool nameEquals(const char* name, int32_t length) const;
+    // Writes "name = value" and CR LF.
+    void write(FILE* file) const;
+    // Appends the same line to a growing buffer (used by CIni::save to write in one go).
+    bool appendLine(IniTextBuffer& out) const;
+    void copyFrom(const CIniKey& other);
+
+    const char* name() const { return name_; }  // always terminated
+    int32_t nameLength() const { return nameLength_; }
+    uint32_t hash() const { return hash_; }
+    IniValueType type() const { return type_; }
+    int32_t count() const { return count_; }
+    int32_t size() const { return size_; }                        // meaningful value bytes
+    const unsigned char* value() const { return value_; }         // null when there is no value
+    bool hasValue() const { return type_ != IniNone && value_ != nullptr && size_ > 0; }
+
+    // Convenience readers. getInt: the value's first up to 4 bytes as a little-endian integer
+    // (IniInt, IniByte, first element of an IniIntArray); false without value or for a string.
+    bool getInt(int32_t* out) const;
+    // Copies a string value into buffer (capacity bytes, terminator included); false (buffer
+    // left as "") when the key is not a string or the text does not fit.
+    bool getString(char* buffer, size_t capacity) const;
+    // Copies at most capacity value bytes; returns the number copied.
+    size_t getBytes(void* buffer, size_t capacity) const;
+    // Element i of an IniIntArray (or 0 of an IniInt); false outside the count.
+    bool getElement(int32_t index, int32_t* out) const;
+
+private:
+    void release();
+    bool allocate(int32_t bytes);
+
+    char name_[IniKeyNameCapacity];
+    IniValueType type_;
+    unsigned char* value_;
+    int32_t capacity_;
+    int32_t nameLength_;
+    int32_t count_;
+    int32_t size_;
+    uint32_t hash_;
+};
+
+// One position of a section's ring of keys.
+struct IniKeyNode {
+    CIniKey key;
+    int32_t number = 0;
+    IniKeyNode* next = nullptr;
+    IniKeyNode* previous = nullptr;
+};
+
+class CIniSection {
+public:
+    CIniSection();
+    virtual ~CIniSection();
+    CIniSection(const CIniSection&) = delete;
+    CIniSection& operator=(const CIniSection&) = delete;
+
+    // Key at a position 0 .. keyCount() - 1 (file order), or null.
+    CIniKey* keyAt(int32_t position);
+    // First key found by that name (searching out from the last lookup), or null.
+    CIniKey* findKey(const char* name, int32_t length);
+    CIniKey* findKey(const char* name);  // terminated name
+    // Appends an empty key; the caller sets it and then calls countKey() on success.
+    CIniKey* addKey();
+    void countKey() { ++keyCount_; }
+    void clear();
+    bool copyFrom(const CIniSection& other);
+
+    const char* name() const { return name_; }
+    void setName(const char* name, int32_t length);  // length < IniSectionNameCapacity
+    int32_t keyCount() const { return keyCount_; }
+    void setKeyCount(int32_t count) { keyCount_ = count; }
+
+private:
+    IniKeyNode* newNode();
+
+    char name_[IniSectionNameCapacity];
+    int32_t keyCount_;
+    IniKeyNode head_;           // position 0
+    bool headUsed_;
+    IniKeyNode* cursor_;        // node of the last key returned by keyAt or findKey
+    IniKeyNode* middle_;        // kept near the middle of the ring while keys are added
+    NodeBlock* blocks_;           // storage of the nodes after the head
+    int32_t blockUsed_;
+};
+
+class CIni {
+public:
+    CIni();
+    virtual ~CIni();
+    CIni(const CIni&) = delete;
+    CIni& operator=(const CIni&) = delete;
+
+    virtual CIniSection* addSection(const char* name, int32_t length);  // null when refused
+    virtual CIniSection* sectionAt(int32_t index);
+    virtual CIniSection* findSection(const char* name);
+    virtual bool removeSection(const char* name);
+    virtual int32_t sectionCount() const;
+    virtual bool hasSection(const char* name);
+    virtual bool save(const char* path);                      // false when it cannot be opened
+    virtual bool load(const char* path);                      // false when it cannot be opened
+    virtual bool loadSection(const char* path, const char* name);
+    virtual bool parse(const char* text, int32_t length);     // false only for absent text
+    virtual bool parseSection(const char* text, int32_t length, const char* name);
+    virtual void clear();
+    virtual CIni& assign(const CIni& other);
+    virtual bool isBlank(char c) const;
+    virtual bool copyFrom(const CIni& other);
+
+    // The whole document in file form (what save writes), for tests and benchmarks.
+    bool render(IniTextBuffer& out);
+
+private:
+    bool appendSection(CIniSection* section);
+    void parseKeys(const char* text, int32_t length, const char* onlySection, bool* found);
+
+    CIniSection** sections_;
+    int32_t count_;
+    int32_t capacity_;
+};
+
+// Growing byte buffer for the file text.
+struct IniTextBuffer {
+    char* data = nullptr;
+    size_t length = 0;
+    size_t capacity = 0;
+    bool failed = false;  // set when memory ran out; the text is then incomplete
+    ~IniTextBuffer();
+    bool reserve(size_t extra);
+    void append(const char* bytes, size_t count);
+};
+
+// The process-wide document: loaded at start-up and filled at save time, empty otherwise.
+extern CIni SettingsDocument;
+
+// Empties the process-wide document.
+void clearSettingsDocument();
+
+// Key of that name in that section of a document (terminated names), or null.
+const CIniKey* findSettingKey(CIni& document, const char* section, const char* key);
