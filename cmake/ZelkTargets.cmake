@@ -68,7 +68,7 @@ endfunction()
 
 function(zelk_fuzz name)
   cmake_parse_arguments(A "" "CORPUS;SECONDS" "SOURCES;DEPS" ${ARGN})
-  if(ZELK_WINDOWS)
+  if(ZELK_WINDOWS OR NOT ZELK_SANITIZE)
     return()
   endif()
   if(NOT A_SECONDS)

@@ -51,14 +51,19 @@ zelk_jobs() {
 
 # Configures and builds one of the two builds: win (cross) or native.
 zelk_build() {
-  local kind=$1 dir toolchain
+  local kind=$1 dir toolchain options=()
   dir=$ZELK_BUILD/$kind
   case "$kind" in
     win) toolchain=$ZELK_ROOT/cmake/mingw-w64-x86_64.cmake ;;
     native) toolchain=$ZELK_ROOT/cmake/native-clang.cmake ;;
+    # Benchmarks measure optimised code without sanitizers.
+    native-release) toolchain=$ZELK_ROOT/cmake/native-clang.cmake
+      options=(-DZELK_SANITIZE=OFF -DCMAKE_BUILD_TYPE=Release) ;;
+    win-release) toolchain=$ZELK_ROOT/cmake/mingw-w64-x86_64.cmake
+      options=(-DCMAKE_BUILD_TYPE=Release) ;;
   esac
   if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S "$ZELK_ROOT" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" >/dev/null || return 1
+    cmake -S "$ZELK_ROOT" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${options[@]}" >/dev/null || return 1
   fi
   shift
   cmake --build "$dir" -j "$(zelk_jobs)" "$@"

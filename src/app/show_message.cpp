@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "app/text.h"
+
 MessageBoxFunction MessageBoxInUse = MessageBoxA;
 
 namespace {
@@ -25,6 +27,7 @@ bool formatMessageText(HINSTANCE instance, UINT captionId, UINT textId, char* ca
     if (std::vsnprintf(text, TextCapacity, format, args) < 0) {
         text[0] = '\0';
     }
+    dropTrailingLeadByte(text);
     return true;
 }
 

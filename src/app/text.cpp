@@ -40,6 +40,18 @@ bool endsWithBackslash(const char* s)
     return n > 0 && findLastChar(s, '\\') == static_cast<long>(n - 1);
 }
 
+void dropTrailingLeadByte(char* s)
+{
+    size_t i = 0;
+    while (s[i] != '\0') {
+        if (isLeadByte(static_cast<unsigned char>(s[i])) && s[i + 1] == '\0') {
+            s[i] = '\0';
+            return;
+        }
+        i += charLength(s + i);
+    }
+}
+
 bool copyText(char* dst, size_t cap, const char* src)
 {
     if (cap == 0) {

@@ -27,6 +27,9 @@ long findLastSeparator(const char* s);
 // True when the last character of s is a single-byte '\' (not the second byte of a pair).
 bool endsWithBackslash(const char* s);
 
+// Drops a lead byte left without its second byte at the end of s (after a cut).
+void dropTrailingLeadByte(char* s);
+
 // Copies src into dst of capacity cap (terminator included). Refuses (returns false and
 // leaves dst as "") when src does not fit; never writes past cap.
 bool copyText(char* dst, size_t cap, const char* src);

@@ -53,3 +53,15 @@ TEST_F(ShowMessageTest, LongTextIsCutAt1023Bytes)
     ASSERT_EQ(shownText.size(), 1023u);
     EXPECT_EQ(shownText.compare(0, 5, "タブ "), 0);
 }
+
+TEST_F(ShowMessageTest, CutNeverSplitsADoubleByteCharacter)
+{
+    std::string name = "x";
+    for (int i = 0; i < 1000; ++i) {
+        name += "表";
+    }
+    showMessage(nullptr, GetModuleHandleA(nullptr), CaptionNotice, 0, 791, name.c_str());
+    // "タブ x" is 6 bytes; 1,017 more would end inside a character, so it ends one earlier.
+    EXPECT_EQ(shownText.size(), 1022u);
+    EXPECT_EQ(shownText.substr(shownText.size() - 2), "表");
+}

@@ -74,3 +74,16 @@ TEST(Text, JoinCountsTheSeparator)
     EXPECT_TRUE(joinPath(buf, sizeof buf, "a" HYOU, "b"));
     EXPECT_EQ(std::string(buf), std::string("a" HYOU "\\b"));
 }
+
+TEST(Text, CutDoubleByteCharacterIsDropped)
+{
+    char cut[] = "ab" HYOU "\x95";
+    dropTrailingLeadByte(cut);
+    EXPECT_EQ(std::string(cut), std::string("ab" HYOU));
+    char whole[] = "ab" HYOU;
+    dropTrailingLeadByte(whole);
+    EXPECT_EQ(std::string(whole), std::string("ab" HYOU));
+    char kana[] = "a\xb1";  // half-width katakana is complete by itself
+    dropTrailingLeadByte(kana);
+    EXPECT_STREQ(kana, "a\xb1");
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark: native ones directly, Windows ones under Wine.
+# Each prints its figures as ratios measured side by side in one run.
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$ZELK_ROOT/tools/wine-env.sh"
+
+zelk_install_packages || exit 1
+zelk_build native-release || exit 1
+zelk_build win-release || exit 1
+status=0
+for b in "$ZELK_BUILD"/native-release/bench/*; do
+  [ -x "$b" ] || continue
+  say "benchmark $(basename "$b") (native)"
+  "$b" || status=1
+done
+zelk_wine_up || { zelk_wine_down; exit 1; }
+trap zelk_wine_down EXIT
+for b in "$ZELK_BUILD"/win-release/bench/*.exe; do
+  [ -f "$b" ] || continue
+  say "benchmark $(basename "$b") (Wine)"
+  (cd "$(dirname "$b")" && LC_ALL=$ZELK_WINE_LOCALE wine "$b") || status=1
+done
+exit $status
