@@ -1,0 +1,15 @@
+#pragma once
+// The "TabInfo" section: the number of tabs, and per position its name, attribute,
+// synchronisation and drawing settings.
+
+#include <cstdint>
+
+#include "model/tab_list.h"
+
+class CIni;
+
+// Writes "TabCount" and the keys of every listed tab (30 at most).
+void saveTabInfoTo(CIni& document, const TabList& tabs);
+// Appends the stored tabs (the first 30 at most) with their records and loads their
+// background bitmaps. Holders are recreated first. Returns the number of tabs added.
+int32_t loadTabInfoFrom(CIni& document, TabList& tabs);
