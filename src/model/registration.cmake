@@ -1,0 +1,10 @@
+# Path helpers shared by the whole program, and the registration of files into tabs.
+zelk_library(zelk_paths_core CORE SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/path_expand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/path_match.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/path_arguments.cpp
+  DEPS zelk_app_core)
+
+zelk_library(zelk_paths SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/path_relative.cpp
+  DEPS zelk_paths_core zelk_app shlwapi)
