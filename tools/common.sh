@@ -27,7 +27,7 @@ zelk_install_packages() {
   say "installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq >/dev/null || return 1
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || return 1
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || { say "apt-get install failed"; return 1; }
 }
 
 # Wine takes code page 932 from LC_ALL, but Japanese file names only work when glibc
