@@ -1,0 +1,349 @@
+#include "cache/archive.h"
+
+#include "app/text.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+CFile::~CFile()
+{
+    std::free(name_);
+    std::free(data_);
+}
+
+bool CFile::setName(const char* text, size_t length)
+{
+    if (length > 0xFFFF) {
+        return false;
+    }
+    if (name_ == nullptr || length + 1 > nameCapacity_) {
+        char* grown = static_cast<char*>(std::malloc(length + 1));
+        if (grown == nullptr) {
+            return false;
+        }
+        std::free(name_);
+        name_ = grown;
+        nameCapacity_ = length + 1;
+    }
+    std::memcpy(name_, text, length);
+    name_[length] = '\0';
+    nameLength_ = static_cast<uint16_t>(length);
+    return true;
+}
+
+bool CFile::setData(const void* bytes, uint32_t size)
+{
+    if (size > dataCapacity_ || data_ == nullptr) {
+        // malloc(0) may give null; keep one byte so an empty blob still has a buffer.
+        uint8_t* grown = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
+        if (grown == nullptr) {
+            return false;
+        }
+        std::free(data_);
+        data_ = grown;
+        dataCapacity_ = size;
+    }
+    if (size > 0) {
+        std::memcpy(data_, bytes, size);
+    }
+    size_ = size;
+    return true;
+}
+
+CDirectory::~CDirectory()
+{
+    clearChildren();
+}
+
+int CDirectory::splitPath(char* text)
+{
+    int count = 0;
+    for (size_t i = 0; text[i] != '\0'; ++i) {
+        if (isLeadByte(static_cast<unsigned char>(text[i]))) {
+            if (text[i + 1] == '\0') {
+                break;
+            }
+            ++i;
+            continue;
+        }
+        if (text[i] == '\\' || text[i] == '/') {
+            text[i] = '\0';
+            if (text[i + 1] != '\0') {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+bool CDirectory::setName(const char* text)
+{
+    return setName(text, std::strlen(text));
+}
+
+bool CDirectory::setName(const char* text, size_t length)
+{
+    if (length == 0 || length > DirectoryNameLimit) {
+        name_[0] = '\0';
+        return false;
+    }
+    std::memcpy(name_, text, length);
+    name_[length] = '\0';
+    return true;
+}
+
+CFile* CDirectory::findEntry(const char* name) const
+{
+    for (const auto& entry : entries_) {
+        if (std::strcmp(entry->name(), name) == 0) {
+            return entry.get();
+        }
+    }
+    return nullptr;
+}
+
+CFile* CDirectory::appendEntry(const char* name, size_t length)
+{
+    auto entry = std::unique_ptr<CFile>(new (std::nothrow) CFile);
+    if (!entry || !entry->setName(name, length)) {
+        return nullptr;
+    }
+    try {
+        entries_.push_back(std::move(entry));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return entries_.back().get();
+}
+
+bool CDirectory::removeEntry(const char* name)
+{
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (std::strcmp((*it)->name(), name) == 0) {
+            entries_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CDirectory::clearEntries()
+{
+    entries_.clear();
+}
+
+CDirectory* CDirectory::findChild(const char* name) const
+{
+    CDirectory* d = firstChild_;
+    while (d != nullptr) {
+        if (std::strcmp(d->name_, name) == 0) {
+            return d;
+        }
+        d = d->next_;
+        if (d == firstChild_) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+void CDirectory::appendSibling(CDirectory* first, CDirectory* newcomer)
+{
+    if (first->next_ == nullptr) {
+        first->next_ = first->previous_ = newcomer;
+        newcomer->next_ = newcomer->previous_ = first;
+        newcomer->position_ = first->position_ + 1;
+        return;
+    }
+    CDirectory* last = first->previous_;
+    newcomer->previous_ = last;
+    newcomer->next_ = first;
+    last->next_ = newcomer;
+    first->previous_ = newcomer;
+    newcomer->position_ = last->position_ + 1;
+}
+
+void CDirectory::unlinkSibling(CDirectory*& first, CDirectory* member)
+{
+    if (member->next_ == nullptr) {
+        if (first == member) {
+            first = nullptr;
+        }
+        return;
+    }
+    for (CDirectory* d = member->next_; d != first; d = d->next_) {
+        --d->position_;
+    }
+    CDirectory* before = member->previous_;
+    CDirectory* after = member->next_;
+    if (first == member) {
+        first = after;
+    }
+    if (before == after) {
+        before->next_ = before->previous_ = nullptr;
+    } else {
+        before->next_ = after;
+        after->previous_ = before;
+    }
+    member->next_ = member->previous_ = nullptr;
+}
+
+CDirectory* CDirectory::appendChild(const char* name)
+{
+    auto* child = new (std::nothrow) CDirectory;
+    if (child == nullptr) {
+        return nullptr;
+    }
+    child->setName(name);
+    child->parent_ = this;
+    if (firstChild_ == nullptr) {
+        firstChild_ = child;
+    } else {
+        appendSibling(firstChild_, child);
+    }
+    return child;
+}
+
+void CDirectory::removeChild(CDirectory* child)
+{
+    unlinkSibling(firstChild_, child);
+    delete child;
+}
+
+void CDirectory::clearChildren()
+{
+    while (firstChild_ != nullptr) {
+        removeChild(firstChild_->previous_ != nullptr ? firstChild_->previous_ : firstChild_);
+    }
+}
+
+CArchive::~CArchive()
+{
+    clear();
+}
+
+CDirectory* CArchive::findTopLevel(const char* name) const
+{
+    const CDirectory* d = &root_;
+    do {
+        if (std::strcmp(d->name(), name) == 0) {
+            return const_cast<CDirectory*>(d);
+        }
+        d = d->next();
+    } while (d != nullptr && d != &root_);
+    return nullptr;
+}
+
+CDirectory* CArchive::walk(const char* path, bool create)
+{
+    size_t length = std::strlen(path);
+    if (length > ArchiveTextLimit || (create && length == ArchiveTextLimit)) {
+        return nullptr;
+    }
+    char parts[ArchiveTextLimit + 1];
+    std::memcpy(parts, path, length + 1);
+    int further = CDirectory::splitPath(parts);
+
+    const char* component = parts;
+    if (create && std::strlen(component) > DirectoryNameLimit) {
+        return nullptr;
+    }
+    CDirectory* current = findTopLevel(component);
+    if (current == nullptr) {
+        if (!create) {
+            return nullptr;
+        }
+        current = new (std::nothrow) CDirectory;
+        if (current == nullptr) {
+            return nullptr;
+        }
+        current->setName(component);
+        CDirectory::appendSibling(&root_, current);
+    }
+    for (int i = 0; i < further; ++i) {
+        component += std::strlen(component) + 1;
+        if (create && std::strlen(component) > DirectoryNameLimit) {
+            return nullptr;
+        }
+        CDirectory* child = current->findChild(component);
+        if (child == nullptr) {
+            if (!create) {
+                return nullptr;
+            }
+            child = current->appendChild(component);
+            if (child == nullptr) {
+                return nullptr;
+            }
+        }
+        current = child;
+    }
+    return current;
+}
+
+CDirectory* CArchive::findDirectory(const char* path)
+{
+    return walk(path, false);
+}
+
+CDirectory* CArchive::findOrCreateDirectory(const char* path)
+{
+    return walk(path, true);
+}
+
+bool CArchive::removeDirectory(const char* path)
+{
+    CDirectory* directory = findDirectory(path);
+    if (directory == nullptr || directory == &root_) {
+        return false;
+    }
+    if (directory->parent() != nullptr) {
+        directory->parent()->removeChild(directory);
+        return true;
+    }
+    CDirectory* first = &root_;
+    CDirectory::unlinkSibling(first, directory);
+    delete directory;
+    return true;
+}
+
+void CArchive::clear()
+{
+    while (root_.next() != nullptr) {
+        CDirectory* last = root_.previous();
+        CDirectory* first = &root_;
+        CDirectory::unlinkSibling(first, last);
+        delete last;
+    }
+    root_.clearChildren();
+    root_.clearEntries();
+}
+
+bool directoryPath(const CDirectory& directory, char* out, size_t cap)
+{
+    // Collect the chain upwards, then write it from the top down.
+    const CDirectory* chain[ArchiveTextLimit];
+    size_t depth = 0;
+    for (const CDirectory* d = &directory; d != nullptr; d = d->parent()) {
+        if (depth == ArchiveTextLimit) {
+            return false;
+        }
+        chain[depth++] = d;
+    }
+    size_t at = 0;
+    for (size_t i = depth; i-- > 0;) {
+        const char* name = chain[i]->name();
+        size_t n = std::strlen(name);
+        size_t separator = (i + 1 < depth) ? 1 : 0;
+        if (at + separator + n + 1 > cap) {
+            return false;
+        }
+        if (separator != 0) {
+            out[at++] = '\\';
+        }
+        std::memcpy(out + at, name, n);
+        at += n;
+    }
+    out[at] = '\0';
+    return true;
+}

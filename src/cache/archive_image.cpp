@@ -1,0 +1,218 @@
+#include "cache/archive_image.h"
+
+#include "cache/checksum.h"
+#include "cache/le_bytes.h"
+
+#include <cstring>
+#include <new>
+#include <string>
+#include <unordered_map>
+
+namespace {
+struct DirectoryRecord {
+    const CDirectory* directory;
+    std::string path;
+};
+
+struct CopyKey {
+    uint64_t hash;
+    uint32_t size;
+    bool operator==(const CopyKey& other) const { return hash == other.hash && size == other.size; }
+};
+
+struct CopyKeyHash {
+    size_t operator()(const CopyKey& key) const
+    {
+        return static_cast<size_t>(key.hash ^ (static_cast<uint64_t>(key.size) << 17));
+    }
+};
+
+std::string fullPath(const CDirectory& directory)
+{
+    std::string path = directory.name();
+    for (const CDirectory* d = directory.parent(); d != nullptr; d = d->parent()) {
+        path.insert(0, 1, '\\');
+        path.insert(0, d->name());
+    }
+    return path;
+}
+
+bool buildImage(const CArchive& archive, std::vector<uint8_t>& image)
+{
+    std::vector<DirectoryRecord> records;
+    uint64_t bound = ArchiveHeaderSize;
+    uint64_t entryTotal = 0;
+    bool tooLong = false;
+    archive.forEachInRecordOrder([&](const CDirectory& d) {
+        records.push_back({&d, fullPath(d)});
+        tooLong = tooLong || records.back().path.size() > 0xFFFF;
+        bound += records.back().path.size() + 6;
+        for (const auto& entry : d.entries()) {
+            bound += 2 + 64 + uint64_t{entry->nameLength()} + entry->size();
+        }
+        entryTotal += d.entries().size();
+    });
+    if (tooLong || bound > 0xFFFFFFFFu || entryTotal > 0xFFFFFFFFu) {
+        return false;
+    }
+
+    image.assign(static_cast<size_t>(bound), 0);
+    std::unordered_map<CopyKey, uint32_t, CopyKeyHash> stored;
+    uint8_t* out = image.data();
+    size_t at = ArchiveHeaderSize;
+    for (const auto& record : records) {
+        writeU16(out + at, static_cast<uint16_t>(record.path.size()));
+        at += 2;
+        std::memcpy(out + at, record.path.data(), record.path.size());
+        at += record.path.size();
+        writeU32(out + at, static_cast<uint32_t>(record.directory->entries().size()));
+        at += 4;
+        for (const auto& entry : record.directory->entries()) {
+            writeU16(out + at, entry->nameLength());
+            at += 2;
+            std::memcpy(out + at, entry->name(), entry->nameLength());
+            at += entry->nameLength();
+            writeU32(out + at, entry->size());
+            at += 4;
+            CopyKey key{contentHash(entry->data(), entry->size()), entry->size()};
+            auto found = stored.find(key);
+            if (found != stored.end()) {
+                writeU32(out + at, found->second);
+                at += 4;
+                continue;
+            }
+            uint32_t hashOffset = static_cast<uint32_t>(at + 4);
+            writeU32(out + at, hashOffset);
+            at += 4;
+            writeU64(out + at, key.hash);
+            at += 8;
+            if (entry->size() > 0) {
+                std::memcpy(out + at, entry->data(), entry->size());
+            }
+            at += entry->size();
+            stored.emplace(key, hashOffset);
+        }
+    }
+    image.resize(at);
+    writeU32(out + 0, ArchiveSignature);
+    writeU32(out + 8, static_cast<uint32_t>(at));
+    writeU32(out + 12, static_cast<uint32_t>(records.size()));
+    writeU32(out + 16, static_cast<uint32_t>(entryTotal));
+    writeU32(out + 4, checksumBytes(out + 8, at - 8));
+    return true;
+}
+
+// One entry record; false when the record runs past the buffer (reading must stop).
+bool readEntry(ByteReader& in, CDirectory* directory, ArchiveEntryCheck check,
+               ArchiveReadReport& report)
+{
+    uint16_t nameLength = 0;
+    if (!in.u16(nameLength) || !in.has(nameLength)) {
+        return false;
+    }
+    const char* name = reinterpret_cast<const char*>(in.data + in.at);
+    in.skip(nameLength);
+    uint32_t size = 0;
+    uint32_t offset = 0;
+    if (!in.u32(size) || !in.u32(offset)) {
+        return false;
+    }
+    const size_t fieldAfterOffset = in.at;
+    if (offset == fieldAfterOffset) {
+        if (!in.skip(8) || !in.skip(size)) {
+            return false;
+        }
+    }
+    // A shared copy must lie wholly inside the file; the record itself stays readable
+    // when it does not, so only this entry is skipped.
+    bool dataInside = offset <= in.size && in.size - offset >= 8 && in.size - offset - 8 >= size;
+    const uint8_t* data = dataInside ? in.data + offset + 8 : nullptr;
+    bool nameUsable = nameLength > 0 && nameLength < ArchiveTextLimit &&
+                      std::memchr(name, '\0', nameLength) == nullptr;
+    if (directory == nullptr || !dataInside || !nameUsable ||
+        (check != nullptr && !check(std::string(name, nameLength).c_str(), data, size))) {
+        ++report.entriesSkipped;
+        return true;
+    }
+    std::string key(name, nameLength);
+    CFile* entry = directory->findEntry(key.c_str());
+    if (entry == nullptr) {
+        entry = directory->appendEntry(key.data(), key.size());
+    }
+    if (entry == nullptr || !entry->setData(data, size)) {
+        ++report.entriesSkipped;
+        return true;
+    }
+    ++report.entriesRead;
+    return true;
+}
+
+ArchiveReadReport readImage(CArchive& archive, const uint8_t* image, size_t size,
+                            ArchiveEntryCheck check)
+{
+    ArchiveReadReport report;
+    if (size < ArchiveHeaderSize || readU32(image) != archive.signature) {
+        return report;
+    }
+    report.result = ArchiveReadResult::Complete;
+    uint32_t directoryCount = readU32(image + 12);
+    ByteReader in{image, size, ArchiveHeaderSize};
+    for (uint32_t d = 0; d < directoryCount; ++d) {
+        uint16_t pathLength = 0;
+        if (!in.u16(pathLength) || !in.has(pathLength)) {
+            report.result = ArchiveReadResult::Stopped;
+            return report;
+        }
+        std::string path(reinterpret_cast<const char*>(image + in.at), pathLength);
+        in.skip(pathLength);
+        uint32_t entryCount = 0;
+        if (!in.u32(entryCount)) {
+            report.result = ArchiveReadResult::Stopped;
+            return report;
+        }
+        // A path that cannot name a directory (too long, or holding a NUL) loses only its
+        // own entries; they are still read past so the following records stay in reach.
+        CDirectory* directory = nullptr;
+        if (path.size() < ArchiveTextLimit && path.find('\0') == std::string::npos) {
+            directory = archive.findOrCreateDirectory(path.c_str());
+        }
+        if (directory != nullptr) {
+            ++report.directoriesRead;
+        }
+        for (uint32_t e = 0; e < entryCount; ++e) {
+            if (!readEntry(in, directory, check, report)) {
+                report.result = ArchiveReadResult::Stopped;
+                return report;
+            }
+        }
+    }
+    return report;
+}
+}
+
+bool buildArchiveImage(const CArchive& archive, std::vector<uint8_t>& image)
+{
+    try {
+        return buildImage(archive, image);
+    } catch (const std::bad_alloc&) {
+        image.clear();
+        return false;
+    }
+}
+
+ArchiveReadReport readArchiveImage(CArchive& archive, const uint8_t* image, size_t size,
+                                   ArchiveEntryCheck check)
+{
+    try {
+        return readImage(archive, image, size, check);
+    } catch (const std::bad_alloc&) {
+        ArchiveReadReport report;
+        report.result = ArchiveReadResult::Stopped;
+        return report;
+    }
+}
+
+bool archiveChecksumMatches(const uint8_t* image, size_t size)
+{
+    return size >= ArchiveHeaderSize && readU32(image + 4) == checksumBytes(image + 8, size - 8);
+}

@@ -1,0 +1,339 @@
+#include "cache/cache_store.h"
+
+#include "cache/region_data.h"
+#include "cache/safe_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+CArchive CacheArchives[CacheArchiveCount];
+uint32_t CacheDirty[CacheArchiveCount];
+
+namespace {
+std::recursive_mutex& cacheMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+bool usablePath(const char* path)
+{
+    return path != nullptr && std::strlen(path) < ArchiveTextLimit;
+}
+
+bool usableName(const char* name)
+{
+    if (name == nullptr) {
+        return false;
+    }
+    size_t n = std::strlen(name);
+    return n > 0 && n < ArchiveTextLimit;
+}
+
+void markDirty(int archive)
+{
+    CacheDirty[archive] = 1;
+}
+
+bool largePictureSize(uint32_t size) { return size == 32 * 32 * 4 || size == 32 * 32 * 2; }
+bool smallPictureSize(uint32_t size) { return size == 16 * 16 * 4 || size == 16 * 16 * 2; }
+
+bool acceptLarge(const char*, const uint8_t*, uint32_t size) { return largePictureSize(size); }
+bool acceptSmall(const char*, const uint8_t*, uint32_t size) { return smallPictureSize(size); }
+bool acceptRegion(const char*, const uint8_t* data, uint32_t size) { return isValidRegionData(data, size); }
+
+ArchiveEntryCheck entryCheckOf(int archive)
+{
+    switch (archive) {
+    case IconCacheArchive:
+    case UserIconCacheArchive:
+        return acceptLarge;
+    case SmallIconCacheArchive:
+    case UserSmallIconCacheArchive:
+        return acceptSmall;
+    default:
+        return acceptRegion;
+    }
+}
+
+// Writes the blob into the entry (found or appended) of the directory.
+bool putEntry(int archive, const char* directory, const char* name, const void* bytes,
+              uint32_t size, bool mustExist)
+{
+    CArchive* a = cacheArchive(archive);
+    if (a == nullptr || !usablePath(directory) || !usableName(name) || (bytes == nullptr && size > 0)) {
+        return false;
+    }
+    CDirectory* d = mustExist ? a->findDirectory(directory) : a->findOrCreateDirectory(directory);
+    if (d == nullptr) {
+        return false;
+    }
+    CFile* entry = d->findEntry(name);
+    if (entry == nullptr) {
+        if (mustExist) {
+            return false;
+        }
+        entry = d->appendEntry(name, std::strlen(name));
+    }
+    if (entry == nullptr || !entry->setData(bytes, size)) {
+        return false;
+    }
+    markDirty(archive);
+    return true;
+}
+
+bool copyOrMove(int archive, const char* destination, const char* source, const char* name, bool move)
+{
+    CacheLock lock;
+    CArchive* a = cacheArchive(archive);
+    if (a == nullptr || !usablePath(destination) || !usablePath(source) || !usableName(name)) {
+        return false;
+    }
+    CDirectory* from = a->findDirectory(source);
+    CFile* entry = from != nullptr ? from->findEntry(name) : nullptr;
+    if (entry == nullptr || a->findDirectory(destination) == from) {
+        return false;
+    }
+    CDirectory* to = a->findOrCreateDirectory(destination);
+    if (to == nullptr) {
+        return false;
+    }
+    CFile* copy = to->appendEntry(entry->name(), entry->nameLength());
+    if (copy == nullptr) {
+        return false;
+    }
+    if (!copy->setData(entry->data(), entry->size())) {
+        to->removeEntry(copy->name());
+        return false;
+    }
+    if (move) {
+        from->removeEntry(name);
+    }
+    markDirty(archive);
+    return true;
+}
+}
+
+void lockCaches()
+{
+    cacheMutex().lock();
+}
+
+void unlockCaches()
+{
+    cacheMutex().unlock();
+}
+
+CArchive* cacheArchive(int archive)
+{
+    if (archive < 0 || archive >= CacheArchiveCount) {
+        return nullptr;
+    }
+    return &CacheArchives[archive];
+}
+
+bool storeEntry(const char* directory, const char* name, const void* bytes, uint32_t size, int archive)
+{
+    CacheLock lock;
+    return putEntry(archive, directory, name, bytes, size, false);
+}
+
+bool replaceEntry(const char* directory, const char* name, const void* bytes, uint32_t size, int archive)
+{
+    CacheLock lock;
+    return putEntry(archive, directory, name, bytes, size, true);
+}
+
+uint32_t readEntry(const char* directory, const char* name, void* destination, uint32_t capacity,
+                   int archive)
+{
+    CacheLock lock;
+    CArchive* a = cacheArchive(archive);
+    if (a == nullptr || !usablePath(directory) || !usableName(name)) {
+        return 0;
+    }
+    CDirectory* d = a->findDirectory(directory);
+    CFile* entry = d != nullptr ? d->findEntry(name) : nullptr;
+    if (entry == nullptr || (destination != nullptr && capacity < entry->size())) {
+        return 0;
+    }
+    if (destination != nullptr && entry->size() > 0) {
+        std::memcpy(destination, entry->data(), entry->size());
+    }
+    return entry->size();
+}
+
+bool hasEntry(const char* directory, const char* name, int archive)
+{
+    CacheLock lock;
+    CArchive* a = cacheArchive(archive);
+    if (a == nullptr || !usablePath(directory) || !usableName(name)) {
+        return false;
+    }
+    CDirectory* d = a->findDirectory(directory);
+    return d != nullptr && d->findEntry(name) != nullptr;
+}
+
+int renameEntry(const char* directory, const char* name, const char* newName, int archive)
+{
+    CacheLock lock;
+    CArchive* a = cacheArchive(archive);
+    if (a == nullptr || !usablePath(directory) || !usableName(name) || !usableName(newName)) {
+        return 0;
+    }
+    CDirectory* d = a->findDirectory(directory);
+    CFile* entry = d != nullptr ? d->findEntry(name) : nullptr;
+    if (entry == nullptr || !entry->setName(newName, std::strlen(newName))) {
+        return 0;
+    }
+    markDirty(archive);
+    return 1;
+}
+
+bool copyEntry(int archive, const char* destinationDirectory, const char* sourceDirectory, const char* name)
+{
+    return copyOrMove(archive, destinationDirectory, sourceDirectory, name, false);
+}
+
+bool moveEntry(int archive, const char* destinationDirectory, const char* sourceDirectory, const char* name)
+{
+    return copyOrMove(archive, destinationDirectory, sourceDirectory, name, true);
+}
+
+bool dropEntry(const char* directory, const char* name, int archive)
+{
+    CacheLock lock;
+    CArchive* a = cacheArchive(archive);
+    if (a == nullptr || !usablePath(directory) || !usableName(name)) {
+        return false;
+    }
+    CDirectory* d = a->findDirectory(directory);
+    if (d == nullptr || !d->removeEntry(name)) {
+        return false;
+    }
+    markDirty(archive);
+    return true;
+}
+
+bool removeCacheDirectory(int archive, const char* directory)
+{
+    CacheLock lock;
+    CArchive* a = cacheArchive(archive);
+    if (a == nullptr || !usablePath(directory) || !a->removeDirectory(directory)) {
+        return false;
+    }
+    markDirty(archive);
+    return true;
+}
+
+bool renameCacheDirectory(int archive, const char* directory, const char* newName)
+{
+    CacheLock lock;
+    CArchive* a = cacheArchive(archive);
+    if (a == nullptr || !usablePath(directory) || newName == nullptr) {
+        return false;
+    }
+    size_t n = std::strlen(newName);
+    CDirectory* d = a->findDirectory(directory);
+    if (d == nullptr || n == 0 || n > DirectoryNameLimit) {
+        return false;
+    }
+    d->setName(newName, n);
+    markDirty(archive);
+    return true;
+}
+
+void clearArchive(int archive)
+{
+    CacheLock lock;
+    if (CArchive* a = cacheArchive(archive)) {
+        a->clear();
+    }
+}
+
+namespace {
+// "Cache\<tab>"; false for a missing or empty name or one that does not fit.
+bool tabFolder(char* out, size_t cap, const char* tabName)
+{
+    if (tabName == nullptr || tabName[0] == '\0') {
+        return false;
+    }
+    int n = std::snprintf(out, cap, "Cache\\%s", tabName);
+    return n > 0 && static_cast<size_t>(n) < cap;
+}
+}
+
+void renameTabCacheFolders(const char* oldTabName, const char* newTabName)
+{
+    char folder[ArchiveTextLimit];
+    if (!tabFolder(folder, sizeof folder, oldTabName) || newTabName == nullptr) {
+        return;
+    }
+    for (int archive : {IconCacheArchive, SmallIconCacheArchive, UserIconCacheArchive,
+                        UserSmallIconCacheArchive}) {
+        renameCacheDirectory(archive, folder, newTabName);
+    }
+}
+
+void dropTabCacheFolders(const char* tabName)
+{
+    char folder[ArchiveTextLimit];
+    if (!tabFolder(folder, sizeof folder, tabName)) {
+        return;
+    }
+    removeCacheDirectory(IconCacheArchive, folder);
+    removeCacheDirectory(SmallIconCacheArchive, folder);
+}
+
+bool saveArchive(const char* path, int archive)
+{
+    CacheLock lock;
+    CArchive* a = cacheArchive(archive);
+    if (a == nullptr || path == nullptr) {
+        return false;
+    }
+    a->signature = ArchiveSignature;
+    std::vector<uint8_t> image;
+    if (!buildArchiveImage(*a, image) || !writeFileReplacing(path, image.data(), image.size())) {
+        return false;
+    }
+    CacheDirty[archive] = 0;
+    return true;
+}
+
+ArchiveReadReport readArchiveFile(const char* path, int archive)
+{
+    CacheLock lock;
+    CArchive* a = cacheArchive(archive);
+    std::vector<uint8_t> image;
+    if (a == nullptr) {
+        return {};
+    }
+    a->signature = ArchiveSignature;
+    if (!readWholeFile(path, image)) {
+        return {};
+    }
+    ArchiveReadReport report = readArchiveImage(*a, image.data(), image.size(), entryCheckOf(archive));
+    if (report.result == ArchiveReadResult::Complete) {
+        CacheDirty[archive] = 0;
+    }
+    return report;
+}
+
+bool loadArchive(const char* path, int archive)
+{
+    return readArchiveFile(path, archive).result == ArchiveReadResult::Complete;
+}
+
+bool verifyArchiveFile(const char* path)
+{
+    std::vector<uint8_t> image;
+    return readWholeFile(path, image) && archiveChecksumMatches(image.data(), image.size());
+}
+
+bool acceptsCacheEntry(int archive, const uint8_t* data, uint32_t size)
+{
+    return cacheArchive(archive) != nullptr && entryCheckOf(archive)(nullptr, data, size);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Crash-safe replacement of a whole file, and reading one in one piece.
+//
+// writeFileReplacing writes the bytes to "<path>.tmp" beside the target, checks every
+// write, flushes the data to the disk, and only then puts the temporary file in the
+// target's place in one step. When anything fails the temporary file is removed, the
+// target keeps its previous content, and false is returned (so a dirty flag stays set).
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+bool writeFileReplacing(const char* path, const void* bytes, size_t size);
+
+// Reads the whole file; false when it cannot be opened or read, or is larger than `limit`.
+bool readWholeFile(const char* path, std::vector<uint8_t>& bytes, size_t limit = 0xFFFFFFFFu);
+
+// The platform's single-step replacement (MoveFileExA / rename); true on success.
+bool replaceFileWith(const char* temporaryPath, const char* targetPath);
