@@ -1,0 +1,7 @@
+# Grid layout, styles and rendering.
+zelk_library(zelk_ui_grid_core CORE SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/grid_layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/style_records.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/style_settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/style_switching.cpp
+  DEPS zelk_settings_core zelk_app_core)
