@@ -2,7 +2,6 @@
 // into a text and a list (or a second path), and every helper must stay inside its buffers
 // and agree with a few invariants.
 #include "launch/shortcut_path.h"
-#include "model/path_arguments.h"
 #include "model/path_expand.h"
 #include "model/path_match.h"
 
@@ -61,13 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     isShortcutPath(first.c_str());
     char folder[513];
     if (folderOfPath(folder, sizeof folder, first.c_str()) && std::strlen(folder) > first.size()) {
-        std::abort();
-    }
-
-    char arguments[64];
-    const char* paths[] = {first.c_str(), second.c_str()};
-    size_t joined = joinQuotedPaths(arguments, sizeof arguments, paths, 2);
-    if (joined > 2 || std::strlen(arguments) >= sizeof arguments) {
         std::abort();
     }
     return 0;

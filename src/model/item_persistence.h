@@ -6,8 +6,6 @@
 
 #include "model/tab_list.h"
 
-class CIni;
-
 struct ItemLoadOptions {
     bool useCaches = false;     // attach icons through the cache key (keeps UserIcon)
     bool testFiles = false;     // "FileCheck": refresh Attribute from the file system
@@ -16,8 +14,8 @@ struct ItemLoadOptions {
     int32_t (*fileAttributes)(const char* filePath) = nullptr;
 };
 
-// Writes the entries of every non-empty tab that the list names into the document.
-void saveItemsTo(CIni& document, const TabList& tabs);
-// Adds the stored entries of every listed tab (30 at most) to the item store. Returns the
+// Writes the entries of every non-empty tab that the list names into SettingsDocument.
+void saveItemsTo(const TabList& tabs);
+// Adds the entries stored in SettingsDocument of every listed tab (30 at most) to the item store. Returns the
 // number of tab indexes visited.
-int32_t loadItemsFrom(CIni& document, const TabList& tabs, const ItemLoadOptions& options);
+int32_t loadItemsFrom(const TabList& tabs, const ItemLoadOptions& options);

@@ -2,7 +2,6 @@
 zelk_library(zelk_paths_core CORE SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/path_expand.cpp
   ${CMAKE_CURRENT_LIST_DIR}/path_match.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/path_arguments.cpp
   DEPS zelk_app_core)
 
 zelk_library(zelk_paths SOURCES

@@ -6,10 +6,8 @@
 
 #include "model/tab_list.h"
 
-class CIni;
-
-// Writes "TabCount" and the keys of every listed tab (30 at most).
-void saveTabInfoTo(CIni& document, const TabList& tabs);
-// Appends the stored tabs (the first 30 at most) with their records and loads their
+// Writes into SettingsDocument "TabCount" and the keys of every listed tab (30 at most).
+void saveTabInfoTo(const TabList& tabs);
+// Appends the tabs stored in SettingsDocument (the first 30 at most) with their records and loads their
 // background bitmaps. Holders are recreated first. Returns the number of tabs added.
-int32_t loadTabInfoFrom(CIni& document, TabList& tabs);
+int32_t loadTabInfoFrom(TabList& tabs);
