@@ -96,9 +96,13 @@ public:
     // Element i of an IniIntArray (or 0 of an IniInt); false outside the count.
     bool getElement(int32_t index, int32_t* out) const;
 
+    // Back to a key without name or value.
+    void reset();
+
 private:
     void release();
     bool allocate(int32_t bytes);
+    bool storeName(const char* name, int32_t length);
 
     char name_[IniKeyNameCapacity];
     IniValueType type_;
@@ -108,6 +112,7 @@ private:
     int32_t count_;
     int32_t size_;
     uint32_t hash_;
+    unsigned char inline_[8];  // holds values of up to 8 bytes without a heap buffer
 };
 
 // One position of a section's ring of keys.
@@ -133,6 +138,9 @@ public:
     // Appends an empty key; the caller sets it and then calls countKey() on success.
     CIniKey* addKey();
     void countKey() { ++keyCount_; }
+    // Takes the newest key out again (after its set or parseLine failed), so that no
+    // uncounted key is left between the counted ones.
+    bool discardLastKey();
     void clear();
     bool copyFrom(const CIniSection& other);
 
@@ -181,8 +189,9 @@ public:
     bool render(IniTextBuffer& out);
 
 private:
+    CIniSection* createSection(const char* name, int32_t length);
     bool appendSection(CIniSection* section);
-    void parseKeys(const char* text, int32_t length, const char* onlySection, bool* found);
+    bool parseText(const char* text, int32_t length, const char* onlySection);
 
     CIniSection** sections_;
     int32_t count_;

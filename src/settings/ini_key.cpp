@@ -1,0 +1,168 @@
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "settings/ini.h"
+#include "settings/ini_text.h"
+
+uint32_t nameHash(const char* name, int32_t length)
+{
+    uint32_t h = 0;
+    for (int32_t i = 0; i < length; ++i) {
+        int32_t b = static_cast<signed char>(name[i]);
+        h = ~(h ^ (static_cast<uint32_t>(b) << ((b + i) & 31)));
+    }
+    return h;
+}
+
+CIniKey::CIniKey()
+    : type_(IniNone), value_(nullptr), capacity_(0), nameLength_(0), count_(0), size_(0), hash_(0)
+{
+    name_[0] = '\0';
+}
+
+CIniKey::~CIniKey() { release(); }
+
+void CIniKey::release()
+{
+    if (value_ != inline_)
+        std::free(value_);
+    value_ = nullptr;
+    capacity_ = 0;
+    type_ = IniNone;
+    count_ = 0;
+    size_ = 0;
+}
+
+// Small values (every integer) live inside the key; larger ones get their own buffer.
+bool CIniKey::allocate(int32_t bytes)
+{
+    release();
+    if (bytes <= 0)
+        return true;
+    if (bytes <= static_cast<int32_t>(sizeof inline_)) {
+        value_ = inline_;
+    } else {
+        value_ = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(bytes)));
+        if (!value_)
+            return false;
+    }
+    capacity_ = bytes;
+    return true;
+}
+
+void CIniKey::reset()
+{
+    release();
+    name_[0] = '\0';
+    nameLength_ = 0;
+    hash_ = 0;
+}
+
+bool CIniKey::storeName(const char* name, int32_t length)
+{
+    if (!name || length <= 0 || length >= IniKeyNameCapacity || std::memchr(name, 0, static_cast<size_t>(length)))
+        return false;
+    std::memcpy(name_, name, static_cast<size_t>(length));
+    name_[length] = '\0';
+    nameLength_ = length;
+    hash_ = nameHash(name_, length);
+    return true;
+}
+
+bool CIniKey::set(const char* name, int32_t nameLength, const void* bytes, int32_t size, IniValueType type)
+{
+    reset();
+    if (!storeName(name, nameLength))
+        return false;
+    if (size == 0 || type == IniNone)
+        return true;
+    return setValue(bytes, size, type);
+}
+
+bool CIniKey::setValue(const void* bytes, int32_t size, IniValueType type)
+{
+    if (!bytes || size <= 0 || type < IniInt || type > IniByte)
+        return false;
+    if (!value_ || capacity_ < size) {
+        if (!allocate(size + 1))
+            return false;  // the key is left without value
+    }
+    std::memcpy(value_, bytes, static_cast<size_t>(size));
+    type_ = type;
+    count_ = type == IniIntArray ? size / 4 : 1;
+    size_ = size;
+    return true;
+}
+
+bool CIniKey::nameEquals(const char* name, int32_t length) const
+{
+    return name && length > 0 && length == nameLength_ && std::memcmp(name_, name, static_cast<size_t>(length)) == 0;
+}
+
+void CIniKey::copyFrom(const CIniKey& other)
+{
+    if (&other == this)
+        return;
+    reset();
+    std::memcpy(name_, other.name_, static_cast<size_t>(other.nameLength_) + 1);
+    nameLength_ = other.nameLength_;
+    hash_ = other.hash_;
+    if (other.value_ && other.capacity_ > 0 && allocate(other.capacity_)) {
+        std::memcpy(value_, other.value_, static_cast<size_t>(other.capacity_));
+        type_ = other.type_;
+        count_ = other.count_;
+        size_ = other.size_;
+    }
+}
+
+bool CIniKey::getInt(int32_t* out) const
+{
+    if (!out || !hasValue() || type_ == IniString)
+        return false;
+    *out = readLittleEndian32(value_, size_);
+    return true;
+}
+
+bool CIniKey::getElement(int32_t index, int32_t* out) const
+{
+    if (!out || !hasValue() || type_ == IniString || index < 0 || index >= count_)
+        return false;
+    if (type_ != IniIntArray)
+        return getInt(out);
+    int64_t offset = static_cast<int64_t>(index) * 4;
+    if (offset >= size_)
+        return false;
+    *out = readLittleEndian32(value_ + offset, size_ - static_cast<int32_t>(offset));
+    return true;
+}
+
+bool CIniKey::getString(char* buffer, size_t capacity) const
+{
+    if (!buffer || capacity == 0)
+        return false;
+    buffer[0] = '\0';
+    if (type_ != IniString && type_ != IniNone)
+        return false;
+    size_t length = 0;
+    if (hasValue()) {
+        const void* zero = std::memchr(value_, 0, static_cast<size_t>(size_));
+        length = zero ? static_cast<size_t>(static_cast<const unsigned char*>(zero) - value_)
+                      : static_cast<size_t>(size_);
+    }
+    if (length >= capacity)
+        return false;
+    if (length > 0)
+        std::memcpy(buffer, value_, length);
+    buffer[length] = '\0';
+    return true;
+}
+
+size_t CIniKey::getBytes(void* buffer, size_t capacity) const
+{
+    if (!buffer || !hasValue())
+        return 0;
+    size_t n = static_cast<size_t>(size_) < capacity ? static_cast<size_t>(size_) : capacity;
+    std::memcpy(buffer, value_, n);
+    return n;
+}

@@ -1,0 +1,135 @@
+// Writing one key line: "name = value" and CR LF.
+#include <cstdlib>
+#include <cstring>
+
+#include "settings/ini.h"
+#include "settings/ini_text.h"
+
+namespace {
+
+char* putUnsigned(char* out, uint32_t v)
+{
+    char digits[10];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    while (n > 0)
+        *out++ = digits[--n];
+    return out;
+}
+
+char* putSigned(char* out, int32_t v)
+{
+    if (v < 0) {
+        *out++ = '-';
+        return putUnsigned(out, 0u - static_cast<uint32_t>(v));
+    }
+    return putUnsigned(out, static_cast<uint32_t>(v));
+}
+
+// Escapes the value bytes. A zero byte writes nothing, and a lead byte is paired only with
+// a non-zero byte after it, so the zero padding of a text buffer never reaches the file.
+char* putEscaped(char* out, const unsigned char* bytes, int32_t size)
+{
+    for (int32_t i = 0; i < size; ++i) {
+        unsigned char c = bytes[i];
+        switch (c) {
+        case '\0': break;
+        case '\t': *out++ = '\\'; *out++ = 't'; break;
+        case '\n': *out++ = '\\'; *out++ = 'n'; break;
+        case '\r': *out++ = '\\'; *out++ = 'r'; break;
+        case '"': *out++ = '\\'; *out++ = '"'; break;
+        case '\\': *out++ = '\\'; *out++ = '\\'; break;
+        default:
+            *out++ = static_cast<char>(c);
+            if (startsIniPair(c) && i + 1 < size && bytes[i + 1] != 0)
+                *out++ = static_cast<char>(bytes[++i]);
+            break;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+IniTextBuffer::~IniTextBuffer() { std::free(data); }
+
+bool IniTextBuffer::reserve(size_t extra)
+{
+    if (failed)
+        return false;
+    if (capacity - length >= extra)
+        return true;
+    size_t wanted = capacity < 4096 ? 4096 : capacity * 2;
+    if (wanted - length < extra)
+        wanted = length + extra;
+    char* grown = static_cast<char*>(std::realloc(data, wanted));
+    if (!grown) {
+        failed = true;
+        return false;
+    }
+    data = grown;
+    capacity = wanted;
+    return true;
+}
+
+void IniTextBuffer::append(const char* bytes, size_t count)
+{
+    if (!reserve(count))
+        return;
+    std::memcpy(data + length, bytes, count);
+    length += count;
+}
+
+bool CIniKey::appendLine(IniTextBuffer& out) const
+{
+    size_t valueRoom = 0;
+    if (hasValue()) {
+        switch (type_) {
+        case IniString: valueRoom = 2 + 2 * static_cast<size_t>(size_); break;
+        case IniIntArray: valueRoom = 13 * static_cast<size_t>(count_); break;
+        default: valueRoom = 11; break;
+        }
+    }
+    if (!out.reserve(static_cast<size_t>(nameLength_) + 3 + valueRoom + 2))
+        return false;
+    char* p = out.data + out.length;
+    std::memcpy(p, name_, static_cast<size_t>(nameLength_));
+    p += nameLength_;
+    std::memcpy(p, " = ", 3);
+    p += 3;
+    if (hasValue()) {
+        switch (type_) {
+        case IniInt: p = putSigned(p, readLittleEndian32(value_, size_)); break;
+        case IniByte: p = putUnsigned(p, value_[0]); break;
+        case IniString:
+            *p++ = '"';
+            p = putEscaped(p, value_, size_);
+            *p++ = '"';
+            break;
+        case IniIntArray:
+            for (int32_t i = 0; i < count_ && int64_t(i) * 4 < size_; ++i) {
+                if (i > 0) {
+                    *p++ = ',';
+                    *p++ = ' ';
+                }
+                p = putSigned(p, readLittleEndian32(value_ + i * 4, size_ - i * 4));
+            }
+            break;
+        default: break;
+        }
+    }
+    *p++ = '\r';
+    *p++ = '\n';
+    out.length = static_cast<size_t>(p - out.data);
+    return true;
+}
+
+void CIniKey::write(FILE* file) const
+{
+    IniTextBuffer line;
+    if (file && appendLine(line))
+        std::fwrite(line.data, 1, line.length, file);
+}

@@ -1,0 +1,251 @@
+// A section: a named ring of keys with a cursor that makes reading in file order O(1).
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "settings/ini.h"
+
+// Nodes after the head are handed out from blocks of growing size, newest block first.
+struct NodeBlock {
+    NodeBlock* older;
+    IniKeyNode* nodes;
+    int32_t capacity;
+};
+
+namespace {
+
+constexpr int32_t FirstBlockNodes = 8;
+constexpr int32_t LargestBlockNodes = 1024;
+constexpr int32_t NeighbourRounds = 7;
+
+// Byte-wise order of a stored name against (name, length), like strcmp on unsigned bytes.
+int compareNames(const CIniKey& key, const char* name, int32_t length)
+{
+    int32_t common = key.nameLength() < length ? key.nameLength() : length;
+    int c = std::memcmp(key.name(), name, static_cast<size_t>(common));
+    if (c != 0)
+        return c;
+    return key.nameLength() == length ? 0 : (key.nameLength() < length ? -1 : 1);
+}
+
+}  // namespace
+
+CIniSection::CIniSection()
+    : keyCount_(0), headUsed_(false), cursor_(nullptr), middle_(nullptr), blocks_(nullptr), blockUsed_(0)
+{
+    name_[0] = '\0';
+    head_.next = head_.previous = &head_;
+}
+
+CIniSection::~CIniSection() { clear(); }
+
+void CIniSection::setName(const char* name, int32_t length)
+{
+    if (!name || length < 0 || length >= IniSectionNameCapacity)
+        length = 0;
+    if (length > 0)
+        std::memcpy(name_, name, static_cast<size_t>(length));
+    name_[length] = '\0';
+}
+
+void CIniSection::clear()
+{
+    while (blocks_) {
+        NodeBlock* older = blocks_->older;
+        delete[] blocks_->nodes;
+        delete blocks_;
+        blocks_ = older;
+    }
+    blockUsed_ = 0;
+    head_.key.reset();
+    head_.next = head_.previous = &head_;
+    headUsed_ = false;
+    cursor_ = middle_ = nullptr;
+    keyCount_ = 0;
+    name_[0] = '\0';
+}
+
+IniKeyNode* CIniSection::newNode()
+{
+    if (!blocks_ || blockUsed_ == blocks_->capacity) {
+        int32_t capacity = blocks_ ? blocks_->capacity * 2 : FirstBlockNodes;
+        if (capacity > LargestBlockNodes)
+            capacity = LargestBlockNodes;
+        NodeBlock* block = new (std::nothrow) NodeBlock{blocks_, nullptr, capacity};
+        if (!block)
+            return nullptr;
+        block->nodes = new (std::nothrow) IniKeyNode[static_cast<size_t>(capacity)];
+        if (!block->nodes) {
+            delete block;
+            return nullptr;
+        }
+        blocks_ = block;
+        blockUsed_ = 0;
+    }
+    return &blocks_->nodes[blockUsed_++];
+}
+
+CIniKey* CIniSection::addKey()
+{
+    if (!headUsed_) {
+        headUsed_ = true;
+        head_.key.reset();
+        head_.number = 0;
+        return &head_.key;
+    }
+    IniKeyNode* node = newNode();
+    if (!node)
+        return nullptr;
+    IniKeyNode* last = head_.previous;
+    node->number = last->number + 1;
+    node->previous = last;
+    node->next = &head_;
+    last->next = node;
+    head_.previous = node;
+    if (!middle_)
+        middle_ = node;
+    else if (node->number % 2 == 1)
+        middle_ = middle_->next;
+    return &node->key;
+}
+
+bool CIniSection::discardLastKey()
+{
+    if (!headUsed_)
+        return false;
+    IniKeyNode* last = head_.previous;
+    if (cursor_ == last)
+        cursor_ = nullptr;
+    if (last == &head_) {
+        headUsed_ = false;
+        head_.key.reset();
+        if (keyCount_ > 0)
+            keyCount_ = 0;
+        return true;
+    }
+    // Undo what addKey did to the middle node.
+    if (middle_ == last)
+        middle_ = last->previous == &head_ ? nullptr : last->previous;
+    else if (last->number % 2 == 1)
+        middle_ = middle_->previous;
+    last->previous->next = &head_;
+    head_.previous = last->previous;
+    last->key.reset();
+    last->next = last->previous = nullptr;
+    --blockUsed_;  // the last node is always the newest slot of the newest block
+    if (keyCount_ > last->number)
+        keyCount_ = last->number;
+    return true;
+}
+
+CIniKey* CIniSection::keyAt(int32_t position)
+{
+    if (position < 0 || position >= keyCount_ || !headUsed_)
+        return nullptr;
+    IniKeyNode* last = head_.previous;
+    if (position > last->number)
+        return nullptr;
+    const int64_t far = INT64_MAX;
+    int64_t fromHead = position;
+    int64_t fromLast = last->number - position;
+    int64_t fromMiddle = middle_ ? std::llabs(int64_t(middle_->number) - position) : far;
+    int64_t fromCursor = cursor_ ? std::llabs(int64_t(cursor_->number) - position) : far;
+    IniKeyNode* node = &head_;
+    bool forward = true;
+    int64_t best = fromHead;
+    if (fromMiddle < best) {
+        best = fromMiddle;
+        node = middle_;
+        forward = middle_->number < position;
+    }
+    if (fromCursor < best) {
+        best = fromCursor;
+        node = cursor_;
+        forward = cursor_->number < position;
+    }
+    if (fromLast < best) {
+        node = last;
+        forward = false;
+    }
+    while (node->number != position)
+        node = forward ? node->next : node->previous;
+    cursor_ = node;
+    return &node->key;
+}
+
+CIniKey* CIniSection::findKey(const char* name)
+{
+    return name ? findKey(name, static_cast<int32_t>(std::strlen(name))) : nullptr;
+}
+
+CIniKey* CIniSection::findKey(const char* name, int32_t length)
+{
+    if (!name || length <= 0 || !headUsed_)
+        return nullptr;
+    const uint32_t hash = nameHash(name, length);
+    auto matches = [&](IniKeyNode* node) { return node->key.hash() == hash && node->key.nameEquals(name, length); };
+    auto found = [&](IniKeyNode* node) {
+        cursor_ = node;
+        return &node->key;
+    };
+    if (cursor_) {
+        if (matches(cursor_))
+            return found(cursor_);
+        IniKeyNode* after = cursor_;
+        IniKeyNode* before = cursor_;
+        for (int round = 0; round < NeighbourRounds; ++round) {
+            after = after->next;
+            if (matches(after))
+                return found(after);
+            before = before->previous;
+            if (matches(before))
+                return found(before);
+        }
+    }
+    if (!middle_) {
+        IniKeyNode* node = &head_;
+        do {
+            if (matches(node))
+                return found(node);
+            node = node->next;
+        } while (node != &head_);
+        return nullptr;
+    }
+    int order = compareNames(middle_->key, name, length);
+    if (order == 0)
+        return found(middle_);
+    // Names are often written in sorted order: walk first towards where the name would be.
+    const bool backward = order > 0;
+    for (IniKeyNode* node = backward ? middle_->previous : middle_->next; node != middle_;
+         node = backward ? node->previous : node->next) {
+        if (matches(node))
+            return found(node);
+    }
+    return nullptr;
+}
+
+bool CIniSection::copyFrom(const CIniSection& other)
+{
+    if (&other == this)
+        return true;
+    clear();
+    std::memcpy(name_, other.name_, sizeof name_);
+    if (!other.headUsed_)
+        return true;
+    const IniKeyNode* source = &other.head_;
+    for (int32_t position = 0; position < other.keyCount_; ++position, source = source->next) {
+        CIniKey* key = addKey();
+        if (!key)
+            return false;
+        key->copyFrom(source->key);
+        ++keyCount_;
+        IniKeyNode* copy = head_.previous;
+        if (source == other.cursor_)
+            cursor_ = copy;
+        if (source == other.middle_)
+            middle_ = copy;
+        if (source->next == &other.head_)
+            break;
+    }
+    return true;
+}
