@@ -1,0 +1,266 @@
+#include "app/lifecycle.h"
+
+#include <cstring>
+
+#include "app/lifecycle_migration.h"
+#include "app/lifecycle_window.h"
+#include "app/program_paths.h"
+#include "app/run_mode.h"
+#include "app/startup.h"
+#include "app/system_library.h"
+#include "app/system_settings.h"
+#include "app/version_code.h"
+#include "app/windows_version.h"
+#include "cache/cache_files.h"
+#include "launch/shortcut_installer.h"
+#include "launch/launch_request.h"
+#include "model/item_files.h"
+#include "model/item_store.h"
+#include "model/tab_record.h"
+#include "model/tabs.h"
+#include "settings/ini.h"
+#include "settings/settings_tables.h"
+#include "ui/grid_layout.h"
+#include "ui/style_records.h"
+#include "ui/style_settings.h"
+#include "ui/style_switching.h"
+
+char LoadedSettingsPath[PathCapacity] = {};
+uint32_t SettingsLoaded = 0;
+int32_t SavedStyle = 0;
+LifecycleHooks LifecycleHooksInUse;
+SetLayeredWindowAttributesFunction LayeredWindowAttributes = nullptr;
+
+namespace {
+LibraryHandle LayeredLibrary;
+
+constexpr UINT SortNoneItem = 24;
+constexpr UINT SortByNameItem = 21;
+constexpr UINT SortByCountItem = 22;
+constexpr UINT SortByCountThenNameItem = 23;
+constexpr int32_t MinimumAlpha = 20;
+
+void call(void (*hook)())
+{
+    if (hook != nullptr) {
+        hook();
+    }
+}
+
+int currentVersionCode()
+{
+    return StartupHooksInUse.versionCode != nullptr ? StartupHooksInUse.versionCode() : windowsVersionCode();
+}
+
+void checkSortItem(HWND window)
+{
+    HMENU menu = GetMenu(window);
+    if (menu == nullptr) {
+        return;
+    }
+    for (UINT item : {SortNoneItem, SortByNameItem, SortByCountItem, SortByCountThenNameItem}) {
+        CheckMenuItem(menu, item, MF_BYCOMMAND | MF_UNCHECKED);
+    }
+    UINT checked = SortByCountThenNameItem;
+    switch (InfoSettings.Sort) {
+    case 0: checked = SortNoneItem; break;
+    case 1: checked = SortByNameItem; break;
+    case 2: checked = SortByCountItem; break;
+    default: break;
+    }
+    CheckMenuItem(menu, checked, MF_BYCOMMAND | MF_CHECKED);
+}
+
+void applyCdRomOverrides()
+{
+    InfoSettings.FileCheck = 0;
+    InfoSettings.DeadLink = 0;
+    InfoSettings.CheckExecuteAttributes = 1;
+    InfoSettings.PriolityRelative = 1;
+}
+
+void loadOwnedLists()
+{
+    call(LifecycleHooksInUse.loadStartupTimer);
+    call(LifecycleHooksInUse.loadLinkedLaunches);
+    if (LifecycleHooksInUse.loadPopupMenuList != nullptr && !LifecycleHooksInUse.loadPopupMenuList()) {
+        call(LifecycleHooksInUse.installDefaultPopupMenu);
+    }
+    clearHotKeySettings();
+    loadBindings(HotKeyBindings, HotKeyBindingCount);
+    clearStyles(Styles);
+    loadStyles(Styles);
+    loadTabInfo();
+    loadItems(SystemSettings.useCache != 0, InfoSettings.FileCheck != 0, InfoSettings.DeadLink != 0);
+    if (Styles.Count == 0) {
+        setDefaultStyles();
+    }
+}
+
+// The window's style, place and hotkeys of a normal start.
+void restoreNormalPlacement(HWND window)
+{
+    registerSettingHotkey(window, MainHotKeyId, InfoSettings.MainHotKey);
+    registerSettingHotkey(window, PopupMenuHotKeyId, InfoSettings.PopupMenuHotKey);
+    registerSettingHotkey(window, DialogSearchHotKeyId, InfoSettings.DialogSearchHotKey);
+    int32_t style = InfoSettings.Style;
+    if (style >= 1 && style <= 5) {
+        takeStyleCellSize(InfoSettings, style, Grid.Layout);
+        if (LifecycleHooksInUse.applyStyle != nullptr) {
+            LifecycleHooksInUse.applyStyle(style, InfoSettings.StatusBarBottom);
+        }
+    }
+    if (style >= 0 && style <= 5) {
+        const WindowPosition& place = InfoSettings.MainWindowPos[style];
+        if (place.X >= 0 && place.Y >= 0 && place.X < GetSystemMetrics(SM_CXSCREEN) &&
+            place.Y < GetSystemMetrics(SM_CYSCREEN)) {
+            placeMainWindow(window, place.X, place.Y);
+        }
+    }
+    call(LifecycleHooksInUse.startSyncAtStartup);
+    if (InfoSettings.UseMouseWheelTimer != 0 || InfoSettings.UseMouseWheelDblClk != 0) {
+        call(LifecycleHooksInUse.loadMouseHook);
+    }
+}
+
+void applyWindowAttributes(HWND window, bool migrate)
+{
+    checkSortItem(window);
+    if (InfoSettings.Alpha >= MinimumAlpha && LayeredWindowAttributes != nullptr) {
+        LayeredWindowAttributes(window, 0, InfoSettings.Alpha, LWA_ALPHA);
+    }
+    if (InfoSettings.SaveMode == 1) {
+        SetTimer(window, PeriodicSaveTimer, static_cast<UINT>(InfoSettings.SaveMinute),
+                 LifecycleHooksInUse.timerProcedure);
+    }
+    if (migrate && LifecycleHooksInUse.popupMenuEntryCount != nullptr &&
+        LifecycleHooksInUse.popupMenuCommandId != nullptr) {
+        renumberLegacyPopupMenuIds(LifecycleHooksInUse.popupMenuEntryCount(), LifecycleHooksInUse.popupMenuCommandId);
+    }
+}
+
+void selectDefaultTab()
+{
+    if (std::strlen(InfoSettings.DefaultTab) >= DefaultTabCapacity) {
+        return;
+    }
+    int32_t tab = findTab(TabStrip.Window, InfoSettings.DefaultTab);
+    if (tab < 0) {
+        return;
+    }
+    selectTab(TabStrip.Window, tab);
+    if (LifecycleHooksInUse.restoreGridPosition != nullptr) {
+        LifecycleHooksInUse.restoreGridPosition(InfoSettings.DefaultCursorPos, InfoSettings.DefaultScrollPos);
+    }
+}
+
+void finishByMode(HWND window)
+{
+    if (!hasRunMode(MobileMode | ViewMode)) {
+        call(LifecycleHooksInUse.registerFileHotkeys);
+        selectDefaultTab();
+    }
+    if (hasRunMode(ViewMode)) {
+        InfoSettings.TopMost = 0;
+        InfoSettings.MoveLock = 0;
+        return;
+    }
+    if (InfoSettings.MainWindowAutoHide != 0) {
+        setRunMode(AutoHideActive);
+        SetTimer(window, AutoHideTimer, AutoHideInterval, LifecycleHooksInUse.timerProcedure);
+    } else {
+        clearRunMode(AutoHideActive);
+    }
+}
+}
+
+void releaseLayeredWindowFunction()
+{
+    LayeredWindowAttributes = nullptr;
+    LayeredLibrary.reset();
+}
+
+void prepareEarly(HINSTANCE)
+{
+    LaunchOwnerWindow = MainWindow;
+    call(LifecycleHooksInUse.loadDirectoryChangeFunctions);
+    loadInstallerFunctions();
+    if (currentVersionCode() > 7 && !LayeredLibrary) {
+        LayeredLibrary.reset(loadSystemLibrary("user32.dll"));
+        LayeredWindowAttributes = LayeredLibrary.function<SetLayeredWindowAttributesFunction>("SetLayeredWindowAttributes");
+    }
+    call(LifecycleHooksInUse.clearPopupMenuList);
+    clearHotKeySettings();
+    deleteTabBackgrounds();
+    createTabBackgrounds();
+    if (SystemSettings.useCache != 0) {
+        loadCacheArchives();
+    }
+}
+
+void setDefaultSettings()
+{
+    setInfoDefaults();
+    call(LifecycleHooksInUse.setLinkedLaunchDefaults);
+    InfoSettings.ExecuteVerifyDegitalTrust = 1;
+    HMENU menu = GetMenu(MainWindow);
+    if (menu != nullptr) {
+        CheckMenuItem(menu, SortByCountThenNameItem, MF_BYCOMMAND | MF_CHECKED);
+    }
+}
+
+void setDefaultStyles()
+{
+    setDefaultStyles(Styles);
+}
+
+int loadSettingsDocument()
+{
+    clearSettingsDocument();
+    if (std::strlen(SettingsFilePath) > PathCapacity - 1 || !SettingsDocument.load(SettingsFilePath)) {
+        return 0;
+    }
+    copyText(LoadedSettingsPath, sizeof LoadedSettingsPath, SettingsFilePath);
+    SettingsLoaded = 1;
+    return 1;
+}
+
+void initialise()
+{
+    HWND window = MainWindow;
+    clearSettingsDocument();
+    call(LifecycleHooksInUse.stopExitWaiter);
+    clearItemStore();
+    removeAllTabs(TabStrip.Window);
+    releaseHotkeysAndHook(window);
+    killMainWindowTimers(window);
+    DragAcceptFiles(window, hasRunMode(ViewMode) ? FALSE : TRUE);
+
+    if (loadSettingsDocument() == 1) {
+        loadBindings(InfoBindings, InfoBindingCount);
+        if (hasRunMode(OnCdRomDrive)) {
+            applyCdRomOverrides();
+        }
+        const bool writtenByFirstVersion = InfoSettings.VersionMajor == 1 && InfoSettings.VersionMiner == 0;
+        loadOwnedLists();
+        if (hasRunMode(MobileMode)) {
+            SavedStyle = InfoSettings.Style;
+            InfoSettings.Style = 0;
+            centreMainWindow(window);
+        } else if (hasRunMode(ViewMode)) {
+            InfoSettings.Style = 0;
+            centreMainWindow(window);
+        } else {
+            restoreNormalPlacement(window);
+        }
+        applyWindowAttributes(window, writtenByFirstVersion);
+    } else {
+        addTab(TabStrip.Window, "Tab1", 0);
+    }
+
+    call(LifecycleHooksInUse.updateScrollBar);
+    clearSettingsDocument();
+    finishByMode(window);
+    InfoSettings.VersionMajor = 1;
+    InfoSettings.VersionMiner = 5;
+}

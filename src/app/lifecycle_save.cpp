@@ -1,0 +1,162 @@
+#include "app/lifecycle.h"
+
+#include <cstring>
+
+#include "app/lifecycle_window.h"
+#include "app/program_paths.h"
+#include "app/run_mode.h"
+#include "app/settings_file.h"
+#include "app/startup.h"
+#include "app/system_settings.h"
+#include "cache/cache_files.h"
+#include "launch/shortcut_installer.h"
+#include "model/item_files.h"
+#include "model/item_store.h"
+#include "model/tabs.h"
+#include "settings/ini.h"
+#include "settings/settings_tables.h"
+#include "ui/grid_layout.h"
+#include "ui/style_records.h"
+#include "ui/style_settings.h"
+#include "ui/style_switching.h"
+
+namespace {
+void call(void (*hook)())
+{
+    if (hook != nullptr) {
+        hook();
+    }
+}
+
+// "DefaultTab" keeps at most 29 bytes of the name, cut at a character boundary.
+void rememberCurrentTab()
+{
+    int32_t tab = currentTab(TabStrip.Window);
+    if (tab < 0) {
+        return;
+    }
+    char name[TabNameCapacity] = {};
+    readTabName(TabStrip.Window, tab, name);
+    std::memset(InfoSettings.DefaultTab, 0, sizeof InfoSettings.DefaultTab);
+    size_t kept = 0;
+    for (const char* p = name; *p != '\0';) {
+        size_t n = charLength(p);
+        if (kept + n > 29) {
+            break;
+        }
+        std::memcpy(InfoSettings.DefaultTab + kept, p, n);
+        kept += n;
+        p += n;
+    }
+    InfoSettings.DefaultScrollPos = Grid.Scroll.Enabled ? Grid.Scroll.Position : 0;
+    InfoSettings.DefaultCursorPos = Grid.Cursor.Row * Grid.Layout.Columns + Grid.Cursor.Column;
+}
+
+// The Info section. In "/mobile" the file gets the style that was loaded, while the
+// running window keeps style 0: only the document sees the saved style.
+void putInfoSettings()
+{
+    if (!hasRunMode(MobileMode)) {
+        saveBindings(InfoBindings, InfoBindingCount);
+        return;
+    }
+    int32_t running = InfoSettings.Style;
+    InfoSettings.Style = SavedStyle;
+    saveBindings(InfoBindings, InfoBindingCount);
+    InfoSettings.Style = running;
+}
+
+void rememberWindowPlace(HWND window)
+{
+    if (hasRunMode(MobileMode)) {
+        return;
+    }
+    RECT place{};
+    if (window != nullptr && GetWindowRect(window, &place)) {
+        rememberStylePlace(InfoSettings, InfoSettings.Style, place.left, place.top, Grid.Layout);
+    }
+}
+
+const char* saveTarget()
+{
+    if (LoadedSettingsPath[0] != '\0' && std::strlen(LoadedSettingsPath) < PathCapacity) {
+        return LoadedSettingsPath;
+    }
+    return SettingsFilePath;
+}
+
+// A message box shown while saving may let a second close request in.
+bool ShutdownRunning = false;
+}
+
+bool saveAll()
+{
+    if (hasRunMode(ViewMode)) {
+        return false;
+    }
+    rememberCurrentTab();
+    rememberWindowPlace(MainWindow);
+
+    clearSettingsDocument();
+    putInfoSettings();
+    call(LifecycleHooksInUse.saveStartupTimer);
+    call(LifecycleHooksInUse.saveLinkedLaunches);
+    call(LifecycleHooksInUse.savePopupMenuList);
+    saveBindings(HotKeyBindings, HotKeyBindingCount);
+    saveStyles(Styles);
+    saveTabInfo();
+    saveItems();
+
+    bool saved = saveSettingsFile(SettingsDocument, saveTarget());
+    if (SystemSettings.useCache != 0) {
+        saveCacheArchives();
+    }
+    clearSettingsDocument();
+    return saved;
+}
+
+void onPeriodicSaveTimer()
+{
+    saveAll();
+}
+
+void shutdown(HWND mainWindow, ShutdownCause cause)
+{
+    // A log-off must not be followed by the launches at exit: the window is gone before
+    // WM_ENDSESSION could say that the session ends.
+    if (cause == ShutdownCause::QueryEndSession) {
+        setRunMode(EndSessionReceived);
+    }
+    if (ShutdownRunning) {
+        return;
+    }
+    ShutdownRunning = true;
+
+    killMainWindowTimers(mainWindow);
+    freeInstallerFunctions();
+    call(LifecycleHooksInUse.releaseGridResources);
+    releaseHotkeysAndHook(mainWindow);
+    call(LifecycleHooksInUse.stopAllTabSync);
+    call(LifecycleHooksInUse.freeDirectoryChangeFunctions);
+    saveAll();
+    call(LifecycleHooksInUse.stopExitWaiter);
+    clearItemStore();
+    call(LifecycleHooksInUse.destroyChildWindows);
+    call(LifecycleHooksInUse.removeNotifyIcon);
+    DestroyWindow(mainWindow);
+    ShutdownRunning = false;
+}
+
+LRESULT onQueryEndSession(HWND mainWindow)
+{
+    shutdown(mainWindow, ShutdownCause::QueryEndSession);
+    return TRUE;
+}
+
+LRESULT onEndSession(WPARAM sessionEnding)
+{
+    if (sessionEnding == 1) {
+        setRunMode(EndSessionReceived);
+    }
+    return 1;
+}

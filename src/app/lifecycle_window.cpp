@@ -1,0 +1,73 @@
+#include "app/lifecycle_window.h"
+
+#include <commctrl.h>
+
+#include "app/lifecycle_hooks.h"
+#include "settings/settings_tables.h"
+
+void killMainWindowTimers(HWND window)
+{
+    for (UINT_PTR timer : MainWindowTimers) {
+        KillTimer(window, timer);
+    }
+}
+
+void releaseHotkeysAndHook(HWND window)
+{
+    if (LifecycleHooksInUse.unregisterFileHotkeys != nullptr) {
+        LifecycleHooksInUse.unregisterFileHotkeys();
+    }
+    if (LifecycleHooksInUse.unloadMouseHook != nullptr) {
+        LifecycleHooksInUse.unloadMouseHook();
+    }
+    KillTimer(window, 1);
+    UnregisterHotKey(window, MainHotKeyId);
+    UnregisterHotKey(window, PopupMenuHotKeyId);
+    UnregisterHotKey(window, DialogSearchHotKeyId);
+}
+
+UINT hotkeyModifiers(int32_t value)
+{
+    UINT flags = (static_cast<uint32_t>(value) >> 8) & 0xFF;
+    UINT modifiers = 0;
+    if (flags & HOTKEYF_ALT) {
+        modifiers |= MOD_ALT;
+    }
+    if (flags & HOTKEYF_CONTROL) {
+        modifiers |= MOD_CONTROL;
+    }
+    if (flags & HOTKEYF_SHIFT) {
+        modifiers |= MOD_SHIFT;
+    }
+    return modifiers;
+}
+
+bool registerSettingHotkey(HWND window, int id, int32_t value)
+{
+    if (value == 0) {
+        return false;
+    }
+    return RegisterHotKey(window, id, hotkeyModifiers(value), static_cast<UINT>(value) & 0xFF) != FALSE;
+}
+
+void placeMainWindow(HWND window, int x, int y)
+{
+    HWND order = InfoSettings.TopMost != 0 ? HWND_TOPMOST : HWND_NOTOPMOST;
+    SetWindowPos(window, order, x, y, 0, 0, SWP_NOSIZE);
+}
+
+void centreMainWindow(HWND window)
+{
+    HDC dc = GetDC(window);
+    if (dc == nullptr) {
+        return;
+    }
+    int width = GetDeviceCaps(dc, HORZRES);
+    int height = GetDeviceCaps(dc, VERTRES);
+    ReleaseDC(window, dc);
+    RECT client{};
+    GetClientRect(window, &client);
+    int x = (width >> 1) - ((client.right - client.left) >> 1);
+    int y = (height >> 1) - ((client.bottom - client.top) >> 1);
+    placeMainWindow(window, x, y);
+}

@@ -1,0 +1,124 @@
+#include "launch/launch_entry.h"
+
+#include <shellapi.h>
+
+#include "app/show_message.h"
+#include "app/startup.h"
+#include "launch/launch_drop_arguments.h"
+#include "launch/launch_request.h"
+#include "model/item_store.h"
+#include "model/sort.h"
+#include "model/sort_tab.h"
+#include "model/tabs.h"
+#include "settings/settings_tables.h"
+#include "ui/grid_layout.h"
+
+LaunchEntryHooks LaunchEntryHooksInUse;
+
+namespace {
+constexpr UINT OverflowQuestionStyle = MB_YESNO | MB_ICONHAND;
+
+void redrawGrid()
+{
+    if (LaunchEntryHooksInUse.redrawGrid != nullptr) {
+        LaunchEntryHooksInUse.redrawGrid();
+    }
+}
+
+ItemRecord* commandTargetItem()
+{
+    int32_t tab = -1;
+    int32_t position = -1;
+    if (LaunchEntryHooksInUse.commandTarget == nullptr || !LaunchEntryHooksInUse.commandTarget(&tab, &position)) {
+        return nullptr;
+    }
+    return itemAt(tab, position);
+}
+}
+
+bool launchEntry(int32_t tab, int32_t position)
+{
+    ItemRecord* item = itemAt(tab, position);
+    if (item == nullptr) {
+        return false;
+    }
+    ++item->Count;
+    startLaunch(LaunchOwnerWindow, item->FilePath, item->Arg, item->WorkPath, item->Relative, item->AdminExecute);
+    if (InfoSettings.Sort == 2 || InfoSettings.Sort == 3) {
+        int32_t count = itemCount(tab);
+        sortTab(count - 1, tab, sortModeForSetting(InfoSettings.Sort));
+        // Sorting moves whole items, so the launched one still knows its new place.
+        setCursorToEntry(Grid, item->Position, count);
+    }
+    redrawGrid();
+    return true;
+}
+
+bool launchSelectedEntry(HWND)
+{
+    int32_t tab = currentTab(TabStrip.Window);
+    if (tab < 0) {
+        return false;
+    }
+    return launchEntry(tab, cursorEntryIndex(Grid));
+}
+
+void runAsAdministrator()
+{
+    const ItemRecord* item = commandTargetItem();
+    if (item != nullptr) {
+        startLaunch(LaunchOwnerWindow, item->FilePath, item->Arg, item->WorkPath, item->Relative, 1);
+    }
+}
+
+void toggleAlwaysRunAsAdministrator()
+{
+    int32_t tab = -1;
+    int32_t position = -1;
+    if (LaunchEntryHooksInUse.commandTarget == nullptr || !LaunchEntryHooksInUse.commandTarget(&tab, &position)) {
+        return;
+    }
+    const ItemRecord* item = itemAt(tab, position);
+    if (item == nullptr) {
+        return;
+    }
+    ItemFields changed = *item;
+    changed.AdminExecute = changed.AdminExecute == 0 ? 1 : 0;
+    updateItem(changed, tab, position);
+}
+
+bool launchEntryWithDroppedFiles(HWND mainWindow, HDROP drop)
+{
+    POINT client{};
+    int32_t position = -1;
+    int32_t tab = currentTab(TabStrip.Window);
+    if (tab < 0 || LaunchEntryHooksInUse.entryAtClientPoint == nullptr || !DragQueryPoint(drop, &client) ||
+        !LaunchEntryHooksInUse.entryAtClientPoint(client, &position)) {
+        return false;
+    }
+    const ItemRecord* item = itemAt(tab, position);
+    if (item == nullptr) {
+        return false;
+    }
+    char parameters[DroppedArgumentsLimit + 1] = {};
+    UINT files = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < files; ++i) {
+        char path[PathCapacity];
+        UINT n = DragQueryFileA(drop, i, path, sizeof path);
+        if (n == 0 || n >= sizeof path) {
+            continue;
+        }
+        if (!appendDroppedPath(parameters, sizeof parameters, path)) {
+            HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(mainWindow, GWLP_HINSTANCE));
+            int answer = showMessage(mainWindow, instance, CaptionError, OverflowQuestionStyle,
+                                     DroppedArgumentsOverflowMessage, static_cast<int>(sizeof parameters),
+                                     static_cast<int>(i + 1));
+            if (answer == IDNO) {
+                return true;
+            }
+            break;
+        }
+    }
+    startLaunch(LaunchOwnerWindow, item->FilePath, parameters, nullptr, item->Relative, 0);
+    return true;
+}
