@@ -10,3 +10,9 @@ zelk_library(zelk_model_core CORE SOURCES
   ${here}/tab_info.cpp
   ${here}/sort.cpp
   DEPS zelk_settings_core zelk_app_core)
+
+zelk_library(zelk_model SOURCES
+  ${here}/item_files.cpp
+  ${here}/tabs.cpp
+  ${here}/sort_tab.cpp
+  DEPS zelk_model_core zelk_paths zelk_app comctl32)
