@@ -5,3 +5,8 @@ zelk_library(zelk_ui_grid_core CORE SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/style_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/style_switching.cpp
   DEPS zelk_settings_core zelk_app_core)
+
+zelk_library(zelk_ui_grid SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/gradient_draw.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render_buffers.cpp
+  DEPS zelk_ui_grid_core zelk_app)

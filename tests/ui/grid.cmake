@@ -4,3 +4,7 @@ zelk_test(ui_grid_core_tests CORE SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/style_settings_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/style_switching_test.cpp
   DEPS zelk_ui_grid_core)
+
+zelk_test(ui_render_tests SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/gradient_draw_test.cpp
+  DEPS zelk_ui_grid)
