@@ -11,6 +11,10 @@
 #include <cstdint>
 
 struct LifecycleHooks {
+    // The cache archives: read at start, the changed ones written at every save.
+    void (*loadCacheArchives)() = nullptr;
+    void (*saveCacheArchives)() = nullptr;
+
     // Directory synchronisation of tabs.
     void (*loadDirectoryChangeFunctions)() = nullptr;
     void (*freeDirectoryChangeFunctions)() = nullptr;

@@ -1,6 +1,7 @@
 #include "app/lifecycle.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "app/lifecycle_migration.h"
 #include "app/lifecycle_window.h"
@@ -11,7 +12,6 @@
 #include "app/system_settings.h"
 #include "app/version_code.h"
 #include "app/windows_version.h"
-#include "cache/cache_files.h"
 #include "launch/shortcut_installer.h"
 #include "launch/launch_request.h"
 #include "model/item_files.h"
@@ -194,7 +194,7 @@ void prepareEarly(HINSTANCE)
     deleteTabBackgrounds();
     createTabBackgrounds();
     if (SystemSettings.useCache != 0) {
-        loadCacheArchives();
+        call(LifecycleHooksInUse.loadCacheArchives);
     }
 }
 

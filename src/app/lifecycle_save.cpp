@@ -8,7 +8,6 @@
 #include "app/settings_file.h"
 #include "app/startup.h"
 #include "app/system_settings.h"
-#include "cache/cache_files.h"
 #include "launch/shortcut_installer.h"
 #include "model/item_files.h"
 #include "model/item_store.h"
@@ -109,7 +108,7 @@ bool saveAll()
 
     bool saved = saveSettingsFile(SettingsDocument, saveTarget());
     if (SystemSettings.useCache != 0) {
-        saveCacheArchives();
+        call(LifecycleHooksInUse.saveCacheArchives);
     }
     clearSettingsDocument();
     return saved;
