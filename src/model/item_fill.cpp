@@ -39,7 +39,7 @@ void reduceTrailingSeparators(char* path)
 void deriveItemName(ItemFields& record)
 {
     long separator = findLastChar(record.FilePath, '\\');
-    const char* after = record.FilePath + separator + 1;
+    const char* after = record.FilePath + (separator + 1);
     if (separator >= 0 && *after == '\0') {
         char folder[ItemPathCapacity];
         std::memcpy(folder, record.FilePath, static_cast<size_t>(separator));
