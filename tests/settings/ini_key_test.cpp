@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ini_test_support.h"
+#include "settings/ini.h"
+
+namespace {
+
+bool parseKeyLine(CIniKey& key, const std::string& line)
+{
+    return key.parseLine(line.data(), static_cast<int32_t>(line.size()));
+}
+
+std::vector<int32_t> elements(const CIniKey& key)
+{
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < key.count(); ++i) {
+        int32_t v = 0;
+        EXPECT_TRUE(key.getElement(i, &v));
+        out.push_back(v);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(IniKey, NameHashFoldsSignedBytes)
+{
+    EXPECT_EQ(nameHash("A", 1), 0xFFFFFF7Du);
+    EXPECT_EQ(nameHash("AB", 2), 0x00000292u);
+    EXPECT_EQ(nameHash(HYOU, 2), 0x72A00000u);  // bytes above 0x7F count as negative
+    EXPECT_EQ(nameHash("", 0), 0u);
+    CIniKey key;
+    ASSERT_TRUE(key.set("Tools_FilePath_3", 16, nullptr, 0, IniNone));
+    EXPECT_EQ(key.hash(), 0x77FED548u);
+}
+
+TEST(IniKey, SpacingVariantsOfOneLineGiveTheSameInteger)
+{
+    for (const char* line : {"Alpha=12", "Alpha   =    12", "  \t Alpha = 12", "Alpha = 12\r", "Alpha\t= 12"}) {
+        SCOPED_TRACE(line);
+        CIniKey key;
+        ASSERT_TRUE(parseKeyLine(key, line));
+        EXPECT_STREQ(key.name(), "Alpha");
+        EXPECT_EQ(key.nameLength(), 5);
+        EXPECT_EQ(key.type(), IniInt);
+        EXPECT_EQ(key.count(), 1);
+        EXPECT_EQ(key.size(), 4);
+        int32_t v = 0;
+        EXPECT_TRUE(key.getInt(&v));
+        EXPECT_EQ(v, 12);
+    }
+}
+
+TEST(IniKey, IntegersAndArrays)
+{
+    struct Case {
+        const char* line;
+        IniValueType type;
+        std::vector<int32_t> values;
+    } cases[] = {
+        {"K = -12", IniInt, {-12}},
+        {"K = 0", IniInt, {0}},
+        {"K = 2147483647", IniInt, {INT32_MAX}},
+        {"K = -2147483648", IniInt, {INT32_MIN}},  // what save writes for the smallest value
+        {"K = 99999999999", IniInt, {INT32_MAX}},
+        {"K = -99999999999", IniInt, {INT32_MIN}},
+        {"K = 12abc", IniInt, {12}},
+        {"K = x5", IniInt, {0}},  // a digit makes it a number; the text before it reads as 0
+        {"K = 1, -2,, 4", IniIntArray, {1, -2, 0, 4}},
+        {"K = 1,2,3", IniIntArray, {1, 2, 3}},
+        {"K = 7,", IniIntArray, {7, 0}},
+        {"K = 5, 99999999999, -99999999999", IniIntArray, {5, INT32_MAX, INT32_MIN}},
+        {"K = 1 2, 3", IniIntArray, {1, 2}},  // one element per run of digits, at most count
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        CIniKey key;
+        ASSERT_TRUE(parseKeyLine(key, c.line));
+        EXPECT_EQ(key.type(), c.type);
+        EXPECT_EQ(key.size(), 4 * static_cast<int32_t>(c.values.size()));
+        EXPECT_EQ(elements(key), c.values);
+    }
+}
+
+TEST(IniKey, LinesThatAreNoKeys)
+{
+    struct Case {
+        const char* line;
+        bool parses;
+    } cases[] = {
+        {"K =", false},         // nothing after the equals sign
+        {"K =    ", false},
+        {"K", false},
+        {"; comment", false},
+        {"; comment = 1", true},  // a semicolon is an ordinary name byte
+        {"   \t ", false},
+        {"= 5", false},  // no name
+        {"K =\r", true},  // carriage return: a key without value
+        {"K = abc", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        CIniKey key;
+        EXPECT_EQ(parseKeyLine(key, c.line), c.parses);
+        if (!c.parses) {
+            EXPECT_EQ(key.nameLength(), 0);  // a refused line leaves no name to be found
+            EXPECT_EQ(key.type(), IniNone);
+        }
+    }
+    CIniKey key;
+    ASSERT_TRUE(parseKeyLine(key, "K =\r"));
+    EXPECT_EQ(key.type(), IniNone);
+    EXPECT_FALSE(key.hasValue());
+    ASSERT_TRUE(parseKeyLine(key, "K = abc"));
+    EXPECT_EQ(key.type(), IniNone);
+}
+
+TEST(IniKey, NameLimits)
+{
+    std::string name127(127, 'n');
+    std::string name128(128, 'n');
+    CIniKey key;
+    EXPECT_TRUE(parseKeyLine(key, name127 + " = 1"));
+    EXPECT_EQ(key.nameLength(), 127);
+    EXPECT_FALSE(parseKeyLine(key, name128 + " = 1"));
+    EXPECT_TRUE(key.set(name127.data(), 127, nullptr, 0, IniNone));
+    EXPECT_FALSE(key.set(name128.data(), 128, nullptr, 0, IniNone));
+    EXPECT_FALSE(key.set("", 0, nullptr, 0, IniNone));
+    EXPECT_FALSE(key.set(nullptr, 3, nullptr, 0, IniNone));
+}
+
+TEST(IniKey, StringsDecode)
+{
+    struct Case {
+        const char* line;
+        std::string text;
+    } cases[] = {
+        {"K = \"plain\"", "plain"},
+        {"K = \"a\\\"b\\\\c\\td\\ne\\rf\"", "a\"b\\c\td\ne\rf"},
+        {"K = \"ends in \\\\\"", "ends in \\"},
+        {"K = \"quote at the end\\\"\"", "quote at the end\""},
+        {"K = \"unclosed", "unclosed"},
+        {"K = \"unclosed\\\"", "unclosed\""},  // the only quote at the end is escaped
+        {"K = \"lone \\", "lone \\"},
+        {"K = \"\\q\"", "\\"},  // an unknown escape keeps the backslash, drops the byte
+        {"K = \"\"", ""},
+        {"K = \"crlf\"\r", "crlf"},
+        {"K = \"D:\\\\" ICHIRAN HYOU "\"", "D:\\" ICHIRAN HYOU},
+        {"K = \"" SO NOU JUU "\"", SO NOU JUU},
+        {"K = \"\x81\x22x\"", "\x81\x22x"},  // a second byte of 0x22 is no quote
+        {"K = \"pair " HYOU "\\\\\"", "pair " HYOU "\\"},
+        {"K = \"lone lead \x95\"", "lone lead \x95"},
+        {"K = \"half \xb1\\\\\"", "half \xb1\\"},  // half-width katakana is one byte
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        CIniKey key;
+        ASSERT_TRUE(parseKeyLine(key, c.line));
+        ASSERT_EQ(key.type(), IniString);
+        EXPECT_EQ(key.size(), static_cast<int32_t>(c.text.size()) + 1);
+        EXPECT_EQ(valueBytes(key), c.text + std::string(1, '\0'));
+    }
+}
+
+TEST(IniKey, ValuesAreWrittenByType)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        IniValueType type;
+        const char* line;
+    } cases[] = {
+        {"I", std::string("\xf4\xff\xff\xff", 4), IniInt, "I = -12\r\n"},
+        {"B", std::string("\xc8", 1), IniByte, "B = 200\r\n"},
+        {"A", std::string("\x01\0\0\0\xfe\xff\xff\xff\0\0\0\0\x04\0\0\0", 16), IniIntArray, "A = 1, -2, 0, 4\r\n"},
+        {"S", "a\"b\\c\td\ne\rf", IniString, "S = \"a\\\"b\\\\c\\td\\ne\\rf\"\r\n"},
+        {"T", std::string("tab\0\0\0", 6), IniString, "T = \"tab\"\r\n"},
+        {"P", "D:\\" ICHIRAN HYOU, IniString, "P = \"D:\\\\" ICHIRAN HYOU "\"\r\n"},
+        {"Q", "\x81\x22", IniString, "Q = \"\x81\x22\"\r\n"},
+        // A lead byte at the end of the text is not paired with the zero padding.
+        {"Z", std::string("a\x95\0\0", 4), IniString, "Z = \"a\x95\"\r\n"},
+        {"N", "", IniNone, "N = \r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CIniKey key;
+        ASSERT_TRUE(key.set(c.name, 1, c.bytes.data(), static_cast<int32_t>(c.bytes.size()), c.type));
+        EXPECT_EQ(renderKey(key), c.line);
+    }
+}
+
+TEST(IniKey, WrittenStringsReadBackUnchanged)
+{
+    const std::string texts[] = {
+        "a\"b\\c\td\ne\rf", "ends in \\", "\\", "\"", "D:\\" ICHIRAN HYOU, HYOU "\\" SO "\"" NOU, "\x81\x22", "x\x95",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        CIniKey written;
+        ASSERT_TRUE(written.set("K", 1, text.data(), static_cast<int32_t>(text.size()), IniString));
+        std::string line = renderKey(written);
+        ASSERT_GE(line.size(), 2u);
+        line.resize(line.size() - 1);  // without the line feed, as the parser hands it on
+        CIniKey read;
+        ASSERT_TRUE(parseKeyLine(read, line));
+        EXPECT_EQ(valueBytes(read), text + std::string(1, '\0'));
+    }
+}
+
+TEST(IniKey, SetValueRules)
+{
+    CIniKey key;
+    int32_t v = 7;
+    EXPECT_TRUE(key.set("K", 1, &v, 0, IniInt));  // size 0: no value
+    EXPECT_EQ(key.type(), IniNone);
+    EXPECT_TRUE(key.set("K", 1, &v, 4, IniNone));
+    EXPECT_FALSE(key.hasValue());
+    EXPECT_FALSE(key.set("K", 1, &v, 4, static_cast<IniValueType>(7)));
+    EXPECT_FALSE(key.setValue(nullptr, 4, IniInt));
+    EXPECT_FALSE(key.setValue(&v, -1, IniInt));
+    const int32_t array[3] = {1, 2, 3};
+    ASSERT_TRUE(key.set("K", 1, array, sizeof array, IniIntArray));
+    EXPECT_EQ(key.count(), 3);
+    EXPECT_EQ(key.size(), 12);
+    ASSERT_TRUE(key.setValue("hello", 5, IniString));  // reuses the bigger buffer
+    EXPECT_EQ(key.count(), 1);
+    EXPECT_EQ(valueBytes(key), "hello");
+    char text[8];
+    EXPECT_TRUE(key.getString(text, sizeof text));
+    EXPECT_STREQ(text, "hello");
+    EXPECT_FALSE(key.getString(text, 5));  // no room for the terminator
+    EXPECT_STREQ(text, "");
+    int32_t out = 0;
+    EXPECT_FALSE(key.getInt(&out));
+}
+
+TEST(IniKey, CopyIsDeep)
+{
+    CIniKey original;
+    ASSERT_TRUE(original.set("Path", 4, "C:\\x", 4, IniString));
+    CIniKey copy;
+    copy.copyFrom(original);
+    ASSERT_TRUE(original.setValue("D:\\y", 4, IniString));
+    EXPECT_STREQ(copy.name(), "Path");
+    EXPECT_EQ(copy.hash(), original.hash());
+    EXPECT_EQ(valueBytes(copy), "C:\\x");
+    EXPECT_TRUE(copy.nameEquals("Path", 4));
+    EXPECT_FALSE(copy.nameEquals("Pat", 3));
+}

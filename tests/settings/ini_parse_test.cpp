@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ini_test_support.h"
+#include "settings/ini.h"
+
+namespace {
+
+// "Section: key key ..." for every section, to compare whole documents at a glance.
+std::vector<std::string> outline(CIni& document)
+{
+    std::vector<std::string> lines;
+    for (int32_t s = 0; s < document.sectionCount(); ++s) {
+        CIniSection* section = document.sectionAt(s);
+        std::string line = std::string(section->name()) + ":";
+        for (int32_t k = 0; k < section->keyCount(); ++k)
+            line += " " + std::string(section->keyAt(k)->name());
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+int32_t intOf(CIni& document, const char* section, const char* key)
+{
+    int32_t v = -1;
+    const CIniKey* found = findSettingKey(document, section, key);
+    EXPECT_NE(found, nullptr) << section << "/" << key;
+    if (found)
+        EXPECT_TRUE(found->getInt(&v));
+    return v;
+}
+
+}  // namespace
+
+TEST(IniParse, DocumentStructure)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> outline;
+    } cases[] = {
+        {"keys in sections", "[A]\r\nx = 1\r\ny = 2\r\n\r\n[B]\r\nz = 3\r\n", {"A: x y", "B: z"}},
+        {"text after the bracket", "[Info] trailing ] text\r\nx = 1\r\n", {"Info] trailing : x"}},
+        {"header text after the last bracket", "[Info]junk\nx = 1\n", {"Info: x"}},
+        {"empty header keeps the section", "[A]\nx = 1\n[]\ny = 2\n", {"A: x y"}},
+        {"header without bracket", "[A]\nx = 1\n[B\ny = 2\n", {"A: x y"}},
+        {"text before the first header", "x = 1\njunk [A]\ny = 2\n", {"A: y"}},
+        {"comment line", "[A]\nx = 1\n; a comment\ny = 2\n", {"A: x y"}},
+        {"line without equals", "[A]\nx = 1\nnot a key\ny = 2\n", {"A: x y"}},
+        {"leading blanks and empty lines", "[A]\n\n   \t x = 1\r\n\r\n\r\ny = 2\n", {"A: x y"}},
+        {"indented header", "[A]\nx = 1\n  [B]\ny = 2\n", {"A: x", "B: y"}},
+        {"repeated header", "[A]\nx = 1\n[A]\ny = 2\n", {"A: x", "A: y"}},
+        {"zero byte ends a line", std::string("[A]\nx = 1\0y = 2\n", 17), {"A: x y"}},
+        {"no section", "x = 1\ny = 2\n", {}},
+        {"empty", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CIni document;
+        ASSERT_TRUE(document.parse(c.text.data(), static_cast<int32_t>(c.text.size())));
+        EXPECT_EQ(outline(document), c.outline);
+    }
+}
+
+TEST(IniParse, LastLineWithoutLineEnd)
+{
+    CIni document;
+    std::string text = "[A]\nx = 1\ny = 2";
+    ASSERT_TRUE(document.parse(text.data(), static_cast<int32_t>(text.size())));
+    EXPECT_EQ(outline(document), std::vector<std::string>{"A: x"});  // y has no line end
+    CIni terminated;  // with the terminator that load puts after the file, it has one
+    ASSERT_TRUE(parseText(terminated, text));
+    EXPECT_EQ(outline(terminated), std::vector<std::string>{"A: x y"});
+}
+
+TEST(IniParse, AbsentTextFails)
+{
+    CIni document;
+    EXPECT_FALSE(document.parse(nullptr, 10));
+    EXPECT_TRUE(document.parse("", 0));
+}
+
+TEST(IniParse, SectionNameLimits)
+{
+    const std::string name28(28, 'a');
+    const std::string name29(29, 'b');
+    const std::string name30(30, 'c');
+    CIni document;
+    ASSERT_TRUE(parseText(document, "[" + name28 + "]\nx = 1\n[" + name29 + "]\ny = 2\n[" + name30 + "]\nz = 3\n"));
+    ASSERT_EQ(document.sectionCount(), 2);  // 30 bytes is refused, its keys fall away
+    EXPECT_EQ(document.sectionAt(1)->name(), name29);
+    EXPECT_EQ(document.sectionAt(1)->keyCount(), 1);
+    EXPECT_NE(document.findSection(name28.c_str()), nullptr);
+    EXPECT_EQ(document.findSection(name29.c_str()), nullptr);  // 29 bytes: kept, but never found
+    EXPECT_FALSE(document.hasSection(name29.c_str()));
+    EXPECT_FALSE(document.removeSection(name29.c_str()));
+    EXPECT_EQ(renderDocument(document), "[" + name28 + "]\r\nx = 1\r\n\r\n");  // nor saved
+    EXPECT_EQ(document.addSection(name30.c_str(), 30), nullptr);
+    EXPECT_NE(document.addSection(name29.c_str(), 29), nullptr);
+}
+
+TEST(IniParse, CommentLinesDoNotCostTheLastKeyOnSave)
+{
+    CIni document;
+    ASSERT_TRUE(parseText(document, "[A]\nx = 1\n; comment\nnot a key\ny = 2\n"));
+    EXPECT_EQ(renderDocument(document), "[A]\r\nx = 1\r\ny = 2\r\n\r\n");
+}
+
+TEST(IniParse, TypesAsRead)
+{
+    CIni document;
+    ASSERT_TRUE(parseText(document,
+                          "[T]\r\nI = -12\r\nA = 1, -2,, 4\r\nS = \"D:\\\\" ICHIRAN HYOU "\"\r\nN =\r\nW = word\r\nB = 200\r\n"));
+    CIniSection* section = document.findSection("T");
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->keyCount(), 6);
+    EXPECT_EQ(intOf(document, "T", "I"), -12);
+    EXPECT_EQ(section->findKey("A")->type(), IniIntArray);
+    EXPECT_EQ(section->findKey("A")->count(), 4);
+    char text[64];
+    EXPECT_TRUE(section->findKey("S")->getString(text, sizeof text));
+    EXPECT_STREQ(text, "D:\\" ICHIRAN HYOU);
+    EXPECT_EQ(section->findKey("N")->type(), IniNone);
+    EXPECT_EQ(section->findKey("W")->type(), IniNone);
+    EXPECT_EQ(section->findKey("B")->type(), IniInt);  // a byte reads back as an integer
+}
+
+TEST(IniParse, ParseSectionTakesOnlyTheFirstMatchingHeader)
+{
+    const std::string text = "[Other]\na = 1\n[Info]\nb = 2\n; x\nc = 3\n[Info]\nd = 4\n";
+    CIni document;
+    ASSERT_TRUE(document.parseSection(text.c_str(), static_cast<int32_t>(text.size()) + 1, "Info"));
+    EXPECT_EQ(outline(document), std::vector<std::string>{"Info: b c"});
+    CIni missing;
+    EXPECT_FALSE(missing.parseSection(text.c_str(), static_cast<int32_t>(text.size()) + 1, "Absent"));
+    EXPECT_EQ(missing.sectionCount(), 0);
+    CIni prefix;  // a header matches over its own length
+    ASSERT_TRUE(prefix.parseSection(text.c_str(), static_cast<int32_t>(text.size()) + 1, "Others"));
+    EXPECT_EQ(outline(prefix), std::vector<std::string>{"Other: a"});
+}
+
+TEST(IniDocument, SectionsAddFindRemove)
+{
+    CIni document;
+    EXPECT_NE(document.addSection("Info", 4), nullptr);
+    EXPECT_EQ(document.addSection("Info", 4), nullptr);  // no two sections of one name
+    EXPECT_NE(document.addSection("HotKey", 6), nullptr);
+    EXPECT_NE(document.addSection("TabInfo", 7), nullptr);
+    EXPECT_EQ(document.sectionCount(), 3);
+    EXPECT_EQ(document.sectionAt(3), nullptr);
+    EXPECT_EQ(document.findSection("info"), nullptr);  // names are case-sensitive
+    EXPECT_TRUE(document.removeSection("HotKey"));
+    EXPECT_FALSE(document.removeSection("HotKey"));
+    EXPECT_STREQ(document.sectionAt(1)->name(), "TabInfo");
+    CIni copy;
+    copy.assign(document);
+    copy.assign(copy);
+    document.clear();
+    EXPECT_EQ(document.sectionCount(), 0);
+    ASSERT_EQ(copy.sectionCount(), 2);
+    EXPECT_STREQ(copy.sectionAt(0)->name(), "Info");
+}
+
+TEST(IniDocument, BlankBytes)
+{
+    CIni document;
+    for (int c = 0; c < 256; ++c)
+        EXPECT_EQ(document.isBlank(static_cast<char>(c)), c == 9 || c == 10 || c == 13 || c == 32) << c;
+}
