@@ -243,40 +243,44 @@ CDirectory* CArchive::walk(const char* path, bool create)
     }
     char parts[ArchiveTextLimit + 1];
     std::memcpy(parts, path, length + 1);
-    int further = CDirectory::splitPath(parts);
+    const int further = CDirectory::splitPath(parts);
 
-    const char* component = parts;
-    if (create && std::strlen(component) > DirectoryNameLimit) {
-        return nullptr;
+    const char* components[ArchiveTextLimit + 1];
+    int count = 0;
+    for (const char* c = parts; count <= further; c += std::strlen(c) + 1) {
+        components[count++] = c;
     }
-    CDirectory* current = findTopLevel(component);
-    if (current == nullptr) {
-        if (!create) {
-            return nullptr;
-        }
-        current = new (std::nothrow) CDirectory;
-        if (current == nullptr) {
-            return nullptr;
-        }
-        current->setName(component);
-        CDirectory::appendSibling(&root_, current);
+    // Trailing separators name the directory before them ("a\\\\" is "a"): an empty name at
+    // the end could never be written back as a path that finds it again.
+    while (count > 1 && components[count - 1][0] == '\0') {
+        --count;
     }
-    for (int i = 0; i < further; ++i) {
-        component += std::strlen(component) + 1;
+
+    CDirectory* current = nullptr;
+    for (int i = 0; i < count; ++i) {
+        const char* component = components[i];
         if (create && std::strlen(component) > DirectoryNameLimit) {
             return nullptr;
         }
-        CDirectory* child = current->findChild(component);
-        if (child == nullptr) {
+        CDirectory* found = i == 0 ? findTopLevel(component) : current->findChild(component);
+        if (found == nullptr) {
             if (!create) {
                 return nullptr;
             }
-            child = current->appendChild(component);
-            if (child == nullptr) {
+            if (i == 0) {
+                found = new (std::nothrow) CDirectory;
+                if (found != nullptr) {
+                    found->setName(component);
+                    CDirectory::appendSibling(&root_, found);
+                }
+            } else {
+                found = current->appendChild(component);
+            }
+            if (found == nullptr) {
                 return nullptr;
             }
         }
-        current = child;
+        current = found;
     }
     return current;
 }

@@ -1,0 +1,325 @@
+#include "cache/archive_image.h"
+#include "cache/checksum.h"
+#include "cache/le_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+std::vector<uint8_t> imageOf(const CArchive& archive)
+{
+    std::vector<uint8_t> image;
+    EXPECT_TRUE(buildArchiveImage(archive, image));
+    return image;
+}
+
+void put(CArchive& archive, const char* dir, const char* name, const std::string& data)
+{
+    CDirectory* d = archive.findOrCreateDirectory(dir);
+    ASSERT_NE(d, nullptr);
+    CFile* f = d->appendEntry(name, std::strlen(name));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->setData(data.data(), static_cast<uint32_t>(data.size())));
+}
+
+std::string get(CArchive& archive, const char* dir, const char* name)
+{
+    CDirectory* d = archive.findDirectory(dir);
+    CFile* f = d != nullptr ? d->findEntry(name) : nullptr;
+    if (f == nullptr) {
+        return "<missing>";
+    }
+    return std::string(reinterpret_cast<const char*>(f->data()), f->size());
+}
+
+ArchiveReadReport readInto(CArchive& archive, const std::vector<uint8_t>& image,
+                           ArchiveEntryCheck check = nullptr)
+{
+    archive.signature = ArchiveSignature;
+    return readArchiveImage(archive, image.data(), image.size(), check);
+}
+
+// Three directories, a shared blob and a distinct one: the fixture most cases damage.
+CArchive& sample()
+{
+    static CArchive archive;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        put(archive, "Cache\\Tab1\\C:\\Tools", "app.exe", std::string(64, 'A'));
+        put(archive, "Cache\\Tab1\\C:\\Tools", "app.exe_Mask", std::string(32, 'M'));
+        put(archive, "Cache\\Tab2\\D:", "b.exe", std::string(64, 'A'));
+    }
+    return archive;
+}
+}
+
+TEST(ChecksumTable, StaysWhatItIs)
+{
+    std::set<uint32_t> distinct(std::begin(ChecksumTable), std::end(ChecksumTable));
+    EXPECT_EQ(distinct.size(), 256u);
+    EXPECT_EQ(ChecksumTable[0], 0x00263FCFu);
+    EXPECT_EQ(ChecksumTable[255], 0xE3150F9Cu);
+    std::vector<uint8_t> tableBytes(1024);
+    for (int i = 0; i < 256; ++i) {
+        writeU32(tableBytes.data() + 4 * i, ChecksumTable[i]);
+    }
+    EXPECT_EQ(checksumBytes(tableBytes.data(), tableBytes.size()), 0x2F5B81E7u);
+    std::vector<uint8_t> ramp(256);
+    for (int i = 0; i < 256; ++i) {
+        ramp[i] = static_cast<uint8_t>(i);
+    }
+    EXPECT_EQ(checksumBytes(ramp.data(), ramp.size()), 0x704305F6u);
+}
+
+TEST(ContentHash, EvenBytesInTheLowHalfOddBytesInTheHighHalf)
+{
+    const uint8_t bytes[] = {1, 2, 3, 4, 5};
+    const uint8_t even[] = {1, 3, 5};
+    const uint8_t odd[] = {2, 4};
+    uint64_t h = contentHash(bytes, sizeof bytes);
+    EXPECT_EQ(static_cast<uint32_t>(h), checksumBytes(even, 3));
+    EXPECT_EQ(static_cast<uint32_t>(h >> 32), checksumBytes(odd, 2));
+    EXPECT_EQ(contentHash(nullptr, 0), 0u);
+}
+
+TEST(ArchiveImage, EmptyArchiveIs26Bytes)
+{
+    CArchive archive;
+    std::vector<uint8_t> image = imageOf(archive);
+    ASSERT_EQ(image.size(), 26u);
+    EXPECT_EQ(readU32(image.data()), ArchiveSignature);
+    EXPECT_EQ(readU32(image.data() + 8), 26u);
+    EXPECT_EQ(readU32(image.data() + 12), 1u);
+    EXPECT_EQ(readU32(image.data() + 16), 0u);
+    EXPECT_EQ(readU16(image.data() + 20), 0u);
+    EXPECT_EQ(readU32(image.data() + 22), 0u);
+    EXPECT_TRUE(archiveChecksumMatches(image.data(), image.size()));
+}
+
+TEST(ArchiveImage, EqualDataInTwoDirectoriesSharesOneCopy)
+{
+    CArchive archive;
+    put(archive, "Cache\\T\\C:", "a.txt", "same bytes");
+    put(archive, "Cache\\U\\D:", "a.txt", "same bytes");
+    std::vector<uint8_t> shared = imageOf(archive);
+
+    CArchive distinct;
+    put(distinct, "Cache\\T\\C:", "a.txt", "same bytes");
+    put(distinct, "Cache\\U\\D:", "a.txt", "other byte");
+    std::vector<uint8_t> apart = imageOf(distinct);
+    // The second record has neither hash nor data: 8 + 10 bytes shorter than a stored one.
+    EXPECT_EQ(apart.size() - shared.size(), 8u + 10u);
+
+    // The root's record (6 bytes) comes first, then "Cache\T\C:" with the stored copy.
+    size_t at = 26 + 2 + std::strlen("Cache\\T\\C:") + 4 + 2 + 5 + 4;
+    uint32_t firstOffset = readU32(shared.data() + at);
+    ASSERT_EQ(firstOffset, at + 4);
+    std::vector<uint8_t> hash(shared.begin() + firstOffset, shared.begin() + firstOffset + 8);
+    std::vector<uint8_t> expected(8);
+    writeU64(expected.data(), contentHash(reinterpret_cast<const uint8_t*>("same bytes"), 10));
+    EXPECT_EQ(hash, expected);
+
+    CArchive back;
+    EXPECT_EQ(readInto(back, shared).result, ArchiveReadResult::Complete);
+    EXPECT_EQ(get(back, "Cache\\U\\D:", "a.txt"), "same bytes");
+}
+
+TEST(ArchiveImage, DirectoriesFollowTheirDescendants)
+{
+    CArchive archive;
+    put(archive, "Cache\\T\\C:", "x", "1");
+    put(archive, "Cache", "y", "2");
+    std::vector<uint8_t> image = imageOf(archive);
+    std::vector<std::string> paths;
+    ByteReader in{image.data(), image.size(), 20};
+    for (uint32_t d = 0; d < readU32(image.data() + 12); ++d) {
+        uint16_t length = 0;
+        ASSERT_TRUE(in.u16(length));
+        paths.emplace_back(reinterpret_cast<const char*>(image.data() + in.at), length);
+        in.skip(length);
+        uint32_t entries = 0;
+        ASSERT_TRUE(in.u32(entries));
+        for (uint32_t e = 0; e < entries; ++e) {
+            uint16_t n = 0;
+            uint32_t size = 0, offset = 0;
+            ASSERT_TRUE(in.u16(n) && in.skip(n) && in.u32(size) && in.u32(offset));
+            if (offset == in.at) {
+                ASSERT_TRUE(in.skip(8 + size));
+            }
+        }
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"", "Cache\\T\\C:", "Cache\\T", "Cache"}));
+    EXPECT_EQ(in.at, image.size());
+}
+
+TEST(ArchiveImage, RoundTripKeepsNamesDataAndOrder)
+{
+    std::vector<uint8_t> image = imageOf(sample());
+    CArchive back;
+    ArchiveReadReport report = readInto(back, image);
+    EXPECT_EQ(report.result, ArchiveReadResult::Complete);
+    EXPECT_EQ(report.entriesRead, 3u);
+    EXPECT_EQ(get(back, "Cache\\Tab1\\C:\\Tools", "app.exe"), std::string(64, 'A'));
+    EXPECT_EQ(get(back, "Cache\\Tab1\\C:\\Tools", "app.exe_Mask"), std::string(32, 'M'));
+    EXPECT_EQ(get(back, "Cache\\Tab2\\D:", "b.exe"), std::string(64, 'A'));
+    EXPECT_EQ(imageOf(back), image) << "a loaded archive writes the same file again";
+}
+
+TEST(ArchiveImage, LoadingAddsToWhatIsThere)
+{
+    CArchive archive;
+    put(archive, "Cache\\Tab2\\D:", "b.exe", "old");
+    put(archive, "Cache\\Other", "keep", "kept");
+    readInto(archive, imageOf(sample()));
+    EXPECT_EQ(get(archive, "Cache\\Tab2\\D:", "b.exe"), std::string(64, 'A'));
+    EXPECT_EQ(get(archive, "Cache\\Other", "keep"), "kept");
+    EXPECT_EQ(archive.findDirectory("Cache\\Tab2\\D:")->entries().size(), 1u);
+}
+
+TEST(ArchiveImage, ZeroDirectoryRecordsLoadsNothing)
+{
+    std::vector<uint8_t> image(20, 0);
+    writeU32(image.data(), ArchiveSignature);
+    CArchive archive;
+    EXPECT_EQ(readInto(archive, image).result, ArchiveReadResult::Complete);
+    EXPECT_EQ(archive.root().next(), nullptr);
+}
+
+TEST(ArchiveImage, RefusesShortHeadersAndOtherSignatures)
+{
+    std::vector<uint8_t> image = imageOf(sample());
+    for (size_t length : {0u, 1u, 19u}) {
+        CArchive archive;
+        std::vector<uint8_t> cut(image.begin(), image.begin() + length);
+        EXPECT_EQ(readInto(archive, cut).result, ArchiveReadResult::Refused) << length;
+    }
+    std::vector<uint8_t> other = image;
+    other[0] ^= 1;
+    CArchive archive;
+    EXPECT_EQ(readInto(archive, other).result, ArchiveReadResult::Refused);
+    EXPECT_EQ(archive.root().next(), nullptr) << "nothing is changed";
+}
+
+TEST(ArchiveImage, TruncationAnywhereStopsWithoutReadingPastTheBuffer)
+{
+    std::vector<uint8_t> image = imageOf(sample());
+    for (size_t length = 20; length < image.size(); ++length) {
+        // An exact-size heap copy lets the address sanitizer catch any read past the end.
+        std::vector<uint8_t> cut(image.begin(), image.begin() + length);
+        cut.shrink_to_fit();
+        CArchive archive;
+        ArchiveReadReport report = readInto(archive, cut);
+        EXPECT_EQ(report.result, ArchiveReadResult::Stopped) << length;
+    }
+}
+
+TEST(ArchiveImage, TruncatedFileKeepsTheRecordsBeforeTheCut)
+{
+    std::vector<uint8_t> image = imageOf(sample());
+    // The last record is that of "Cache" (no entries of its own); cutting into it keeps
+    // every entry read before.
+    std::vector<uint8_t> cut(image.begin(), image.end() - 10);
+    CArchive archive;
+    ArchiveReadReport report = readInto(archive, cut);
+    EXPECT_EQ(report.result, ArchiveReadResult::Stopped);
+    EXPECT_EQ(get(archive, "Cache\\Tab1\\C:\\Tools", "app.exe"), std::string(64, 'A'));
+}
+
+TEST(ArchiveImage, BadSharedOffsetSkipsOnlyThatEntry)
+{
+    std::vector<uint8_t> image = imageOf(sample());
+    // b.exe shares app.exe's copy: its record ends with the offset, the last 4 bytes before
+    // the records of "Cache\Tab2\D:"'s ancestors.
+    const std::string path = "Cache\\Tab2\\D:";
+    auto at = std::search(image.begin(), image.end(), path.begin(), path.end());
+    ASSERT_NE(at, image.end());
+    size_t offsetField = static_cast<size_t>(at - image.begin()) + path.size() + 4 + 2 + 5 + 4;
+    for (uint32_t bad : {static_cast<uint32_t>(image.size()), static_cast<uint32_t>(image.size() - 8),
+                         0xFFFFFFF0u, 0xFFFFFFFFu}) {
+        std::vector<uint8_t> damaged = image;
+        writeU32(damaged.data() + offsetField, bad);
+        CArchive archive;
+        ArchiveReadReport report = readInto(archive, damaged);
+        EXPECT_EQ(report.result, ArchiveReadResult::Complete) << bad;
+        EXPECT_EQ(report.entriesSkipped, 1u) << bad;
+        EXPECT_EQ(get(archive, "Cache\\Tab2\\D:", "b.exe"), "<missing>");
+        EXPECT_EQ(get(archive, "Cache\\Tab1\\C:\\Tools", "app.exe"), std::string(64, 'A'));
+    }
+}
+
+TEST(ArchiveImage, HugeCountsAndSizesStopAtTheEndOfTheBuffer)
+{
+    std::vector<uint8_t> image = imageOf(sample());
+    struct Damage {
+        const char* what;
+        size_t offset;
+        uint32_t value;
+    };
+    const std::string first = "Cache\\Tab1\\C:\\Tools";
+    const size_t entries = 26 + 2 + first.size();
+    const Damage damages[] = {
+        {"directory count", 12, 0xFFFFFFFFu},
+        {"entry count", entries, 0xFFFFFFFFu},
+        {"data size", entries + 4 + 2 + 7, 0xFFFFFFF0u},
+    };
+    for (const Damage& d : damages) {
+        std::vector<uint8_t> damaged = image;
+        writeU32(damaged.data() + d.offset, d.value);
+        CArchive archive;
+        ArchiveReadReport report = readInto(archive, damaged);
+        EXPECT_NE(report.result, ArchiveReadResult::Refused) << d.what;
+    }
+    std::vector<uint8_t> longPath = image;
+    writeU16(longPath.data() + 20, 0xFFFF);
+    CArchive archive;
+    EXPECT_EQ(readInto(archive, longPath).result, ArchiveReadResult::Stopped);
+}
+
+TEST(ArchiveImage, OverLongDirectoryPathLosesOnlyItsOwnEntries)
+{
+    CArchive archive;
+    put(archive, "Cache\\Keep", "custom.exe", "mine");
+    std::string folder = "Cache\\" + std::string(250, 'a');
+    put(archive, (folder + "\\b").c_str(), "x", "1");
+    put(archive, "Cache\\Later", "y", "2");
+    // A rename can make a full path longer than any path the archive accepts.
+    ASSERT_TRUE(archive.findDirectory((folder + "\\b").c_str())->setName(std::string(255, 'b').c_str()));
+    std::vector<uint8_t> image = imageOf(archive);
+
+    CArchive back;
+    ArchiveReadReport report = readInto(back, image);
+    EXPECT_EQ(report.result, ArchiveReadResult::Complete);
+    EXPECT_EQ(report.entriesSkipped, 1u);
+    EXPECT_EQ(get(back, "Cache\\Keep", "custom.exe"), "mine");
+    EXPECT_EQ(get(back, "Cache\\Later", "y"), "2");
+}
+
+TEST(ArchiveImage, EntryCheckDropsBlobsItRefuses)
+{
+    std::vector<uint8_t> image = imageOf(sample());
+    CArchive archive;
+    ArchiveReadReport report = readInto(archive, image, [](const char*, const uint8_t*, uint32_t size) {
+        return size == 64;
+    });
+    EXPECT_EQ(report.entriesRead, 2u);
+    EXPECT_EQ(report.entriesSkipped, 1u);
+    EXPECT_EQ(get(archive, "Cache\\Tab1\\C:\\Tools", "app.exe_Mask"), "<missing>");
+}
+
+TEST(ArchiveImage, ChecksumCoversEveryByteAfterOffset8)
+{
+    std::vector<uint8_t> image = imageOf(sample());
+    EXPECT_TRUE(archiveChecksumMatches(image.data(), image.size()));
+    for (size_t i = 8; i < image.size(); i += 7) {
+        std::vector<uint8_t> changed = image;
+        changed[i] ^= 0x20;
+        EXPECT_FALSE(archiveChecksumMatches(changed.data(), changed.size())) << i;
+    }
+    EXPECT_FALSE(archiveChecksumMatches(image.data(), 19));
+}
