@@ -2,4 +2,5 @@ set(here ${CMAKE_CURRENT_LIST_DIR})
 zelk_test(model_core_tests CORE SOURCES
   ${here}/item_store_test.cpp
   ${here}/item_fill_test.cpp
+  ${here}/sort_test.cpp
   DEPS zelk_model_core)
