@@ -1,7 +1,9 @@
 #include "model/item_persistence.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #include "model/item_fill.h"
 #include "model/item_store.h"
@@ -103,24 +105,27 @@ int32_t canonicalNumber(const char* text)
     return static_cast<int32_t>(value);
 }
 
-// One more than the highest position that has a FilePath key. An entry without that key
-// is never loaded, so a damaged or enormous Total cannot make the loader walk further.
-int32_t positionsWithPath(CIniSection& section, const char* prefix)
+// Positions below total that have a FilePath key, in ascending order. An entry without
+// that key is never loaded, so a damaged or enormous Total cannot make the loader walk
+// through positions that do not exist.
+std::vector<int32_t> positionsWithPath(CIniSection& section, const char* prefix, int32_t total)
 {
     char stem[128];
     formatItemKey(stem, prefix, "FilePath_", -1);
     size_t stemLength = std::strlen(stem);
-    int32_t limit = 0;
+    std::vector<int32_t> positions;
     for (int32_t i = 0; i < section.keyCount(); ++i) {
         const CIniKey* key = section.keyAt(i);
         if (key != nullptr && std::strncmp(key->name(), stem, stemLength) == 0) {
             int32_t n = canonicalNumber(key->name() + stemLength);
-            if (n >= limit) {
-                limit = n + 1;
+            if (n >= 0 && n < total) {
+                positions.push_back(n);
             }
         }
     }
-    return limit;
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    return positions;
 }
 
 struct LoadedItem {
@@ -170,11 +175,10 @@ void loadTab(const TabList& tabs, int32_t tab, const ItemLoadOptions& options)
     char name[128];
     formatItemKey(name, keys.Prefix, "Total", -1);
     int32_t total = smallIntValue(section->findKey(name));
-    int32_t limit = positionsWithPath(*section, keys.Prefix);
-    int32_t count = total < limit ? total : limit;
+    std::vector<int32_t> positions = positionsWithPath(*section, keys.Prefix, total);
     char tabName[TabNameCapacity];
     tabs.tabName(tab, tabName);
-    for (int32_t n = 0; n < count; ++n) {
+    for (int32_t n : positions) {
         LoadedItem item;
         clearItemRecord(item.record);
         item.userIcon = 0;

@@ -3,4 +3,5 @@ zelk_test(model_core_tests CORE SOURCES
   ${here}/item_store_test.cpp
   ${here}/item_fill_test.cpp
   ${here}/sort_test.cpp
+  ${here}/item_persistence_test.cpp
   DEPS zelk_model_core)

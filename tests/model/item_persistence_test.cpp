@@ -1,0 +1,303 @@
+#include "model/item_persistence.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/item_test_support.h"
+#include "model/tab_keys.h"
+#include "settings/ini.h"
+
+namespace {
+
+std::string renderSettings()
+{
+    IniTextBuffer text;
+    SettingsDocument.render(text);
+    return std::string(text.data != nullptr ? text.data : "", text.length);
+}
+
+// Writes the document as the file would hold it and reads it back.
+std::string roundTripSettings()
+{
+    std::string text = renderSettings();
+    clearSettingsDocument();
+    SettingsDocument.parse(text.c_str(), static_cast<int32_t>(text.size() + 1));
+    return text;
+}
+
+void parseSettings(const std::string& text)
+{
+    clearSettingsDocument();
+    SettingsDocument.parse(text.c_str(), static_cast<int32_t>(text.size() + 1));
+}
+
+class ItemPersistenceTest : public ItemStoreFixture {
+protected:
+    void SetUp() override
+    {
+        ItemStoreFixture::SetUp();
+        clearSettingsDocument();
+    }
+    void TearDown() override
+    {
+        clearSettingsDocument();
+        ItemStoreFixture::TearDown();
+    }
+    MemoryTabList tabs;
+};
+
+TEST_F(ItemPersistenceTest, WritesTotalAndNineKeysPerEntryInRingOrder)
+{
+    tabs.appendTab("Tools", 0);
+    ItemRecord record = makeItem("C:\\Tools\\app.exe", 7, 0x20);
+    std::strcpy(record.Relative, "..\\Tools\\app.exe");
+    std::strcpy(record.Comment, "say \"hi\"");
+    record.AdminExecute = 0x101;
+    addItem(record, 0, 1, nullptr);
+    addItem(makeItem("C:\\Tools\\"), 0, 0, nullptr);
+    saveItemsTo(tabs);
+    EXPECT_EQ(renderSettings(),
+              "[Tab_Tools]\r\n"
+              "Tools_Total = 2\r\n"
+              "Tools_FilePath_0 = \"C:\\\\Tools\\\\app.exe\"\r\n"
+              "Tools_Relative_0 = \"..\\\\Tools\\\\app.exe\"\r\n"
+              "Tools_Arg_0 = \r\n"
+              "Tools_WorkPath_0 = \r\n"
+              "Tools_Attribute_0 = 32\r\n"
+              "Tools_Count_0 = 7\r\n"
+              "Tools_UserIcon_0 = 1\r\n"
+              "Tools_Comment_0 = \"say \\\"hi\\\"\"\r\n"
+              "Tools_AdminExecute_0 = 1\r\n"
+              "Tools_FilePath_1 = \"C:\\\\Tools\\\\\"\r\n"
+              "Tools_Relative_1 = \r\n"
+              "Tools_Arg_1 = \r\n"
+              "Tools_WorkPath_1 = \r\n"
+              "Tools_Attribute_1 = 32\r\n"
+              "Tools_Count_1 = 0\r\n"
+              "Tools_UserIcon_1 = 0\r\n"
+              "Tools_Comment_1 = \r\n"
+              "Tools_AdminExecute_1 = 0\r\n"
+              "\r\n");
+}
+
+TEST_F(ItemPersistenceTest, EntriesComeBackWithEmptyTextsAndDerivedNames)
+{
+    tabs.appendTab("Tools", 0);
+    ItemRecord record = makeItem("C:\\Tools\\app.exe", 7, 0x20);
+    std::strcpy(record.Arg, "-a \"b\"");
+    std::strcpy(record.Comment, "\x95\x5c\\");
+    record.AdminExecute = 1;
+    addItem(record, 0, 0, nullptr);
+    addItem(makeItem("C:\\Tools\\Folder\\", 3, 0x10), 0, 0, nullptr);
+    saveItemsTo(tabs);
+    roundTripSettings();
+    clearItemStore();
+    EXPECT_EQ(loadItemsFrom(tabs, ItemLoadOptions()), 1);
+    ASSERT_EQ(itemCount(0), 2);
+    const ItemRecord* first = itemAt(0, 0);
+    EXPECT_STREQ(first->FilePath, "C:\\Tools\\app.exe");
+    EXPECT_STREQ(first->Name, "app.exe");
+    EXPECT_STREQ(first->Arg, "-a \"b\"");
+    EXPECT_STREQ(first->WorkPath, "");
+    EXPECT_STREQ(first->Relative, "");
+    EXPECT_STREQ(first->Comment, "\x95\x5c\\");
+    EXPECT_EQ(first->Count, 7u);
+    EXPECT_EQ(first->Attribute, 0x20);
+    EXPECT_EQ(first->AdminExecute, 1);
+    EXPECT_STREQ(itemAt(0, 1)->Name, "C:\\Tools\\Folder");
+}
+
+TEST_F(ItemPersistenceTest, TheSaveAfterARemovalWritesContiguousPositions)
+{
+    tabs.appendTab("T", 0);
+    fillTab(0, 5);
+    removeItem(0, 2);
+    saveItemsTo(tabs);
+    std::string text = renderSettings();
+    EXPECT_NE(text.find("T_Total = 4\r\n"), std::string::npos);
+    EXPECT_NE(text.find("T_FilePath_2 = \"C:\\\\Files\\\\item3.exe\""), std::string::npos);
+    EXPECT_NE(text.find("T_FilePath_3 = \"C:\\\\Files\\\\item4.exe\""), std::string::npos);
+    EXPECT_EQ(text.find("_4 ="), std::string::npos);
+}
+
+struct Switches {
+    bool testFiles;
+    bool dropMissing;
+    std::vector<std::string> kept;
+};
+
+int32_t pretendAttributes(const char* path)
+{
+    return std::strstr(path, "gone") != nullptr ? -1 : 0x20;
+}
+
+TEST_F(ItemPersistenceTest, FileTestAndDeadLinkSwitches)
+{
+    tabs.appendTab("T", 0);
+    addItem(makeItem("C:\\here.exe", 0, 0x20), 0, 0, nullptr);
+    addItem(makeItem("C:\\gone.exe", 0, 0x20), 0, 0, nullptr);
+    addItem(makeItem("C:\\was-missing.exe", 0, -1), 0, 0, nullptr);
+    saveItemsTo(tabs);
+    roundTripSettings();
+    Switches cases[] = {
+        {false, false, {"C:\\here.exe", "C:\\gone.exe", "C:\\was-missing.exe"}},
+        {false, true, {"C:\\here.exe", "C:\\gone.exe"}},  // a stored -1 drops untested
+        {true, false, {"C:\\here.exe", "C:\\gone.exe", "C:\\was-missing.exe"}},
+        {true, true, {"C:\\here.exe", "C:\\was-missing.exe"}},
+    };
+    for (const Switches& c : cases) {
+        clearItemStore();
+        ItemLoadOptions options;
+        options.testFiles = c.testFiles;
+        options.dropMissing = c.dropMissing;
+        options.fileAttributes = pretendAttributes;
+        loadItemsFrom(tabs, options);
+        EXPECT_EQ(tabPaths(0), c.kept) << c.testFiles << c.dropMissing;
+    }
+    clearItemStore();
+    ItemLoadOptions tested;
+    tested.testFiles = true;
+    tested.fileAttributes = pretendAttributes;
+    loadItemsFrom(tabs, tested);
+    EXPECT_EQ(itemAt(0, 1)->Attribute, -1);
+    EXPECT_EQ(itemAt(0, 2)->Attribute, 0x20);
+}
+
+std::vector<std::string> attachedKeys;
+
+TEST_F(ItemPersistenceTest, CachesKeepTheUserIconAndWithoutThemItIsForgotten)
+{
+    attachedKeys.clear();
+    ItemIcons.attachIcons = [](ItemRecord&, int32_t, const char* key) {
+        attachedKeys.push_back(key != nullptr ? key : "-");
+    };
+    ItemIcons.buildCacheKey = [](char* key, const char* tabName, const char* path) {
+        if (std::strstr(path, "long") != nullptr) {
+            return false;
+        }
+        std::snprintf(key, 513, "Cache\\%s\\%s", tabName, path);
+        return true;
+    };
+    tabs.appendTab("T", 0);
+    addItem(makeItem("C:\\own.exe"), 0, 1, nullptr);
+    addItem(makeItem("C:\\long.exe"), 0, 1, nullptr);
+    saveItemsTo(tabs);
+    roundTripSettings();
+    clearItemStore();
+    ItemLoadOptions caches;
+    caches.useCaches = true;
+    loadItemsFrom(tabs, caches);
+    ASSERT_EQ(itemCount(0), 1);  // no cache key could be built for the other entry
+    EXPECT_EQ(itemAt(0, 0)->UserIcon, 1);
+    EXPECT_EQ(attachedKeys.back(), "Cache\\T\\C:\\own.exe");
+
+    clearItemStore();
+    loadItemsFrom(tabs, ItemLoadOptions());
+    ASSERT_EQ(itemCount(0), 2);
+    EXPECT_EQ(itemAt(0, 0)->UserIcon, 0);
+    EXPECT_EQ(attachedKeys.back(), "-");
+    clearSettingsDocument();
+    saveItemsTo(tabs);
+    EXPECT_NE(renderSettings().find("T_UserIcon_0 = 0\r\n"), std::string::npos);
+}
+
+// Names that the plain key form cannot carry: every tab gets its own entries back.
+TEST_F(ItemPersistenceTest, NoEntryIsLostWhateverTheTabName)
+{
+    const char* names[] = {
+        "Tools",
+        "abcdefghijklmnopqrstuvwx",         // 24 bytes: the longest plain section name
+        "abcdefghijklmnopqrstuvwxy",        // 25
+        "abcdefghijklmnopqrstuvwxyzABC",    // 29, as typed at most
+        "abcdefghijklmnopqrstuvwxyzABCD",   // 30, as read back at most
+        "two words",
+        "tab\there",
+        "a=b",
+        "[bracket",
+        "Tools",                            // a duplicate
+        "",
+        "",
+        "\x95\x5c\x83\x5c",
+    };
+    int32_t count = static_cast<int32_t>(sizeof names / sizeof names[0]);
+    for (int32_t tab = 0; tab < count; ++tab) {
+        tabs.appendTab(names[tab], 0);
+        std::string stem = "C:\\t" + std::to_string(tab) + "\\";
+        fillTab(tab, 2, stem.c_str());
+    }
+    saveItemsTo(tabs);
+    std::string text = roundTripSettings();
+    clearItemStore();
+    EXPECT_EQ(loadItemsFrom(tabs, ItemLoadOptions()), count);
+    for (int32_t tab = 0; tab < count; ++tab) {
+        std::string stem = "C:\\t" + std::to_string(tab) + "\\";
+        EXPECT_EQ(tabPaths(tab), (std::vector<std::string>{stem + "0.exe", stem + "1.exe"}))
+            << "tab " << tab << " \"" << names[tab] << "\"";
+    }
+    EXPECT_NE(text.find("[Tab_Tools]"), std::string::npos);
+    EXPECT_NE(text.find("[TabItems_2]\r\nItem_Total = 2"), std::string::npos);
+    EXPECT_NE(text.find("[TabItems_9]"), std::string::npos);
+}
+
+TEST(TabKeyForm, PlainNamesAreThoseTheEngineReadsBack)
+{
+    struct Case {
+        const char* name;
+        bool plain;
+    } cases[] = {
+        {"Tools", true},     {"abcdefghijklmnopqrstuvwx", true}, {"abcdefghijklmnopqrstuvwxy", false},
+        {"a b", false},      {"a\tb", false},                     {"a=b", false},
+        {"[x", false},       {"x[", true},                        {"x]", true},
+        {"", true},          {"\x95\x5c", true},                  {" lead", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tabNameFormsKeys(c.name), c.plain) << c.name;
+    }
+}
+
+TEST_F(ItemPersistenceTest, DamagedTotalsLoadTheEntriesThatExist)
+{
+    tabs.appendTab("A", 0);
+    tabs.appendTab("B", 0);
+    tabs.appendTab("C", 0);
+    tabs.appendTab("D", 0);
+    parseSettings(
+        "[Tab_A]\r\nA_Total = 2147483647\r\nA_FilePath_0 = \"C:\\\\a0\"\r\nA_FilePath_1 = \"C:\\\\a1\"\r\n\r\n"
+        "[Tab_B]\r\nB_Total = -5\r\nB_FilePath_0 = \"C:\\\\b0\"\r\n\r\n"
+        "[Tab_C]\r\nC_Total = 1000000\r\nC_FilePath_999999 = \"C:\\\\c\"\r\nC_FilePath_0999 = \"C:\\\\x\"\r\n\r\n"
+        "[Tab_D]\r\nD_Total = \"many\"\r\nD_FilePath_0 = \"C:\\\\d0\"\r\n\r\n");
+    loadItemsFrom(tabs, ItemLoadOptions());
+    EXPECT_EQ(tabPaths(0), (std::vector<std::string>{"C:\\a0", "C:\\a1"}));
+    EXPECT_EQ(itemCount(1), 0);
+    EXPECT_EQ(tabPaths(2), (std::vector<std::string>{"C:\\c"}));
+    EXPECT_EQ(itemCount(3), 0);  // a Total of 5 bytes or more counts as 0
+}
+
+TEST_F(ItemPersistenceTest, PartialEntriesNeedAPath)
+{
+    tabs.appendTab("T", 0);
+    parseSettings(
+        "[Tab_T]\r\nT_Total = 3\r\n"
+        "T_Count_0 = 4\r\n"
+        "T_FilePath_1 = \"C:\\\\dir\\\\\\\\\"\r\nT_Count_1 = 6\r\n"
+        "T_FilePath_2 = \"" + std::string(600, 'x') + "\"\r\n\r\n");
+    loadItemsFrom(tabs, ItemLoadOptions());
+    ASSERT_EQ(itemCount(0), 1);  // no path at 0; a path too long for its buffer at 2
+    EXPECT_STREQ(itemAt(0, 0)->FilePath, "C:\\dir\\");
+    EXPECT_STREQ(itemAt(0, 0)->Name, "C:\\dir");
+    EXPECT_EQ(itemAt(0, 0)->Count, 6u);
+}
+
+TEST_F(ItemPersistenceTest, MissingSectionLoadsAnEmptyTabAndOnlyThirtyAreVisited)
+{
+    for (int i = 0; i < TabSlotCount; ++i) {
+        tabs.appendTab(("T" + std::to_string(i)).c_str(), 0);
+    }
+    parseSettings("[Tab_T3]\r\nT3_Total = 1\r\nT3_FilePath_0 = \"C:\\\\x\"\r\n\r\n");
+    EXPECT_EQ(loadItemsFrom(tabs, ItemLoadOptions()), 30);
+    EXPECT_EQ(itemCount(0), 0);
+    EXPECT_EQ(itemCount(3), 1);
+}
+
+}  // namespace
