@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "app/startup.h"
+#include "ui/run_windows.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
+    StartupHooksInUse.runWindows = runWindows;
     StartupResult result = runStartup(instance, __argc, __argv);
     return result.exitCode;
 }

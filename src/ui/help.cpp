@@ -1,0 +1,16 @@
+#include "ui/help.h"
+
+#include "app/show_message.h"
+#include "app/startup.h"
+#include "launch/launch_request.h"
+
+void openHelp(HWND window)
+{
+    // The current directory is the program's folder.
+    if (GetFileAttributesA(HelpFileName) == INVALID_FILE_ATTRIBUTES) {
+        showMessage(window, ProgramInstance, CaptionError, MB_ICONHAND, HelpFileMissingMessage);
+        return;
+    }
+    HWND owner = LaunchOwnerWindow != nullptr ? LaunchOwnerWindow : window;
+    startLaunch(owner, HelpFileName, nullptr, nullptr, nullptr, 0);
+}

@@ -1,0 +1,155 @@
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstring>
+
+#include "app/run_mode.h"
+#include "app/show_message.h"
+#include "app/startup.h"
+#include "cache/cache_store.h"
+#include "model/item_store.h"
+#include "model/tabs.h"
+#include "ui/tab_dialogs.h"
+#include "ui/tab_strip_proc.h"
+#include "ui/window_parts.h"
+
+namespace {
+constexpr UINT NoSyncPathMessage = 796;
+constexpr UINT SyncInfoMessage = 797;
+constexpr UINT RenameWhileSyncingMessage = 798;
+constexpr UINT MoveWhileSyncingMessage = 799;
+constexpr UINT DeleteTabQuestion = 791;
+constexpr UINT FilterModeText = 809;  // 809 to 812 by filter mode
+
+bool tabSyncing(int tab)
+{
+    return WindowParts.isTabSyncing != nullptr && WindowParts.isTabSyncing(tab);
+}
+
+void error(HWND strip, UINT text)
+{
+    showMessage(strip, ProgramInstance, CaptionError, MB_ICONHAND, text);
+}
+
+void renameCurrentTab(HWND strip, int tab)
+{
+    if (tabSyncing(tab)) {
+        error(strip, RenameWhileSyncingMessage);
+        return;
+    }
+    char oldName[TabNameCapacity];
+    if (tab < 0 || !readTabName(strip, tab, oldName)) {
+        return;
+    }
+    runTabRenameDialog(strip);
+    char newName[TabNameCapacity];
+    if (readTabName(strip, tab, newName)) {
+        renameTabCacheFolders(oldName, newName);
+    }
+    TabStrip.EraseNext = true;
+}
+
+void deleteCurrentTab(HWND strip, int tab)
+{
+    char name[TabNameCapacity];
+    if (tab < 0 || !readTabName(strip, tab, name)) {
+        return;
+    }
+    if (showMessage(strip, ProgramInstance, CaptionConfirm, MB_YESNO | MB_DEFBUTTON2, DeleteTabQuestion, name) != IDYES) {
+        return;
+    }
+    callPart(WindowParts.stopTabSync, tab);
+    removeTab(strip, tab);
+    removeTabItems(tab);
+    dropTabCacheFolders(name);
+    selectTab(strip, tab > 0 ? tab - 1 : 0);
+    TabStrip.EraseNext = true;
+}
+
+void moveCurrentTab(HWND strip, int tab, int step)
+{
+    if (tabSyncing(tab)) {
+        error(strip, MoveWhileSyncingMessage);
+        return;
+    }
+    int target = tab + step;
+    if (tab < 0 || target < 0 || target >= tabCount(strip)) {
+        return;
+    }
+    swapTabs(strip, tab, target);
+    swapTabItems(tab, target);
+    SendMessageA(strip, TCM_SETCURSEL, target, 0);
+    TabStrip.EraseNext = true;
+}
+
+void showSyncSettings(HWND strip, int tab)
+{
+    if (tab < 0 || !tabSyncing(tab)) {
+        runPartCommand(WindowParts.openSyncSettings, MainWindow != nullptr ? MainWindow : GetParent(strip));
+        return;
+    }
+    const TabSyncSettings& sync = TabRecords[tab].Sync;
+    int mode = sync.TabSyncFilterMode;
+    UINT modeText = mode >= 0 && mode <= 2 ? FilterModeText + mode : FilterModeText + 3;
+    char modeName[128] = "";
+    LoadStringA(ProgramInstance, modeText, modeName, sizeof modeName);
+    showMessage(strip, ProgramInstance, CaptionNotice, MB_OK, SyncInfoMessage, sync.TabSyncDirPath,
+                sync.TabSyncDirDeep, sync.TabSyncExtension, sync.TabSyncFilter, modeName);
+}
+
+void startSync(HWND strip, int tab)
+{
+    if (tab < 0) {
+        return;
+    }
+    const TabSyncSettings& sync = TabRecords[tab].Sync;
+    if (sync.TabSyncDirPath[0] == '\0' || sync.TabSyncExtension[0] == '\0') {
+        error(strip, NoSyncPathMessage);
+        return;
+    }
+    if (WindowParts.startTabSync != nullptr) {
+        WindowParts.startTabSync(tab);
+    } else {
+        commandUnavailable(strip);
+    }
+}
+
+HWND mainWindowOf(HWND strip)
+{
+    return MainWindow != nullptr ? MainWindow : GetParent(strip);
+}
+}
+
+void runTabCommand(HWND strip, WORD command)
+{
+    int tab = currentTab(strip);
+    switch (command) {
+    case RenameTabCommand: renameCurrentTab(strip, tab); break;
+    case DeleteTabCommand: deleteCurrentTab(strip, tab); break;
+    case MoveTabLeftCommand: moveCurrentTab(strip, tab, -1); break;
+    case MoveTabRightCommand: moveCurrentTab(strip, tab, 1); break;
+    case SyncSettingsCommand: showSyncSettings(strip, tab); break;
+    case StartSyncCommand: startSync(strip, tab); break;
+    case StopSyncCommand:
+        if (tab >= 0 && WindowParts.stopTabSync != nullptr) {
+            WindowParts.stopTabSync(tab);
+        } else if (tab >= 0) {
+            commandUnavailable(strip);
+        }
+        break;
+    case SyncNowCommand: runPartCommand(WindowParts.openSyncNow, mainWindowOf(strip)); break;
+    case SyncAtStartCommand:
+        if (tab >= 0) {
+            TabRecords[tab].TabSyncUseDefault = TabRecords[tab].TabSyncUseDefault == 0 ? 1 : 0;
+        }
+        break;
+    case TabBackgroundCommand:
+        if (tab >= 0) {
+            runPartCommand(WindowParts.openTabBackground, mainWindowOf(strip));
+        }
+        break;
+    default:
+        return;
+    }
+    refreshAfterTabChange();
+}

@@ -1,0 +1,26 @@
+# Main window, tab strip, commands, keyboard, menus, drops and the windows' start-up.
+set(here ${CMAKE_CURRENT_LIST_DIR})
+zelk_library(zelk_ui_window SOURCES
+  ${here}/main_window.cpp
+  ${here}/window_messages.cpp
+  ${here}/window_parts.cpp
+  ${here}/window_wiring.cpp
+  ${here}/window_timers.cpp
+  ${here}/command.cpp
+  ${here}/keyboard.cpp
+  ${here}/context_menu.cpp
+  ${here}/status_bar.cpp
+  ${here}/tooltip.cpp
+  ${here}/help.cpp
+  ${here}/drop_files.cpp
+  ${here}/tab_strip_proc.cpp
+  ${here}/tab_strip_commands.cpp
+  ${here}/tab_strip_menu.cpp
+  ${here}/tab_strip_draw.cpp
+  ${here}/tab_dialog_common.cpp
+  ${here}/tab_dialog_create.cpp
+  ${here}/tab_dialog_rename.cpp
+  ${here}/tab_dialog_list.cpp
+  ${here}/run_windows.cpp
+  DEPS zelk_app zelk_lifecycle zelk_model zelk_launch zelk_ui_grid zelk_cache_core zelk_settings_core
+       comctl32 imm32 shell32)

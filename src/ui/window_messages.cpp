@@ -1,0 +1,428 @@
+#include "ui/window_messages.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "app/dwm_api.h"
+#include "app/lifecycle.h"
+#include "app/run_mode.h"
+#include "app/startup.h"
+#include "model/tabs.h"
+#include "settings/settings_tables.h"
+#include "ui/command.h"
+#include "ui/context_menu.h"
+#include "ui/drop_files.h"
+#include "ui/keyboard.h"
+#include "ui/main_window.h"
+#include "ui/tooltip.h"
+#include "ui/window_parts.h"
+
+namespace {
+constexpr size_t TaskbarCreatedEntry = 23;
+
+LRESULT onPaint(HWND window, UINT, WPARAM, LPARAM)
+{
+    if (WindowParts.paintGrid != nullptr) {
+        WindowParts.paintGrid(window);
+    } else {
+        PAINTSTRUCT paint;
+        BeginPaint(window, &paint);
+        EndPaint(window, &paint);
+    }
+    return 0;
+}
+
+LRESULT onDrawItem(HWND, UINT, WPARAM wParam, LPARAM lParam)
+{
+    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+    if (item == nullptr) {
+        return 0;
+    }
+    if (item->CtlType == ODT_TAB) {
+        if (TabStrip.Window != nullptr) {
+            SendMessageA(TabStrip.Window, WM_DRAWITEM, wParam, lParam);
+        }
+        return TRUE;
+    }
+    if (item->CtlType == ODT_MENU) {
+        return WindowParts.drawPopupItem != nullptr && WindowParts.drawPopupItem(item);
+    }
+    if (item->hwndItem == MainChildren.StatusBar && WindowParts.drawStatusPart != nullptr) {
+        return WindowParts.drawStatusPart(item);
+    }
+    return 0;
+}
+
+LRESULT onActivate(HWND window, UINT, WPARAM wParam, LPARAM)
+{
+    if (LOWORD(wParam) != WA_INACTIVE) {
+        callPart(WindowParts.onActivate, window, wParam);
+    }
+    return 0;
+}
+
+LRESULT onMeasureItem(HWND, UINT, WPARAM, LPARAM lParam)
+{
+    auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    return item != nullptr && WindowParts.measurePopupItem != nullptr && WindowParts.measurePopupItem(item);
+}
+
+LRESULT onLeftButtonUp(HWND window, UINT, WPARAM, LPARAM)
+{
+    if (WindowParts.endDrag != nullptr) {
+        WindowParts.endDrag(window);
+    } else {
+        ReleaseCapture();
+    }
+    return 0;
+}
+
+bool pointerOverGrid()
+{
+    return WindowParts.isPointerOverGrid == nullptr || WindowParts.isPointerOverGrid();
+}
+
+LRESULT onLeftButtonDown(HWND window, UINT, WPARAM, LPARAM lParam)
+{
+    if (pointerOverGrid()) {
+        callPart(WindowParts.selectCellAt, window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    }
+    callPart(WindowParts.startDrag, window, lParam);
+    return 0;
+}
+
+LRESULT onRightButtonUp(HWND window, UINT, WPARAM, LPARAM)
+{
+    if (pointerOverGrid()) {
+        showGridContextMenu(window);
+    }
+    return 0;
+}
+
+LRESULT onRightButtonDown(HWND window, UINT, WPARAM, LPARAM lParam)
+{
+    if (pointerOverGrid()) {
+        callPart(WindowParts.selectCellAt, window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    }
+    return 0;
+}
+
+LRESULT onMouseMove(HWND window, UINT, WPARAM wParam, LPARAM lParam)
+{
+    if (WindowParts.onDragMove != nullptr && WindowParts.onDragMove(window, wParam, lParam)) {
+        return 0;
+    }
+    MainChildren.LastPointer.x = GET_X_LPARAM(lParam);
+    MainChildren.LastPointer.y = GET_Y_LPARAM(lParam);
+    return 0;
+}
+
+LRESULT onLeftButtonDoubleClick(HWND window, UINT, WPARAM, LPARAM)
+{
+    runPartCommand(WindowParts.launchSelectedEntry, window);
+    return 0;
+}
+
+bool pointerOverTabStrip(LPARAM lParam)
+{
+    if (TabStrip.Window == nullptr || !IsWindowVisible(TabStrip.Window)) {
+        return false;
+    }
+    RECT strip;
+    GetWindowRect(TabStrip.Window, &strip);
+    POINT pointer = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};  // screen coordinates
+    return PtInRect(&strip, pointer) != FALSE;
+}
+
+LRESULT onMouseWheel(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+    if (pointerOverTabStrip(lParam) || (GET_KEYSTATE_WPARAM(wParam) & MK_LBUTTON) != 0) {
+        if (TabStrip.Window != nullptr) {
+            PostMessageA(TabStrip.Window, message, wParam, lParam);
+        }
+    } else if (GetKeyState(VK_SHIFT) < 0) {
+        callPart(WindowParts.onWheelCellSize, window, delta);
+    } else {
+        callPart(WindowParts.onWheelScroll, window, delta);
+    }
+    return 0;
+}
+
+LRESULT onKeyDownMessage(HWND window, UINT, WPARAM wParam, LPARAM)
+{
+    onMainKeyDown(window, wParam);
+    return 0;
+}
+
+LRESULT onCommandMessage(HWND window, UINT, WPARAM wParam, LPARAM lParam)
+{
+    dispatchCommand(window, wParam, lParam);
+    InvalidateRect(window, nullptr, FALSE);
+    return 0;
+}
+
+LRESULT onMenuSelect(HWND, UINT, WPARAM wParam, LPARAM)
+{
+    if (WindowParts.popupContextMenuOpen == nullptr || !WindowParts.popupContextMenuOpen()) {
+        MainChildren.HighlightedMenuItem = LOWORD(wParam);
+    }
+    return 0;
+}
+
+LRESULT onMenuRightButtonUp(HWND window, UINT, WPARAM wParam, LPARAM lParam)
+{
+    callPart(WindowParts.onPopupRightButton, window, wParam, lParam);
+    return 0;
+}
+
+LRESULT onVerticalScroll(HWND window, UINT, WPARAM wParam, LPARAM)
+{
+    callPart(WindowParts.onVerticalScroll, window, wParam);
+    return 0;
+}
+
+LRESULT onDropFilesMessage(HWND window, UINT, WPARAM wParam, LPARAM)
+{
+    onDropFiles(window, reinterpret_cast<HDROP>(wParam));
+    return 0;
+}
+
+LRESULT onNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (header == nullptr) {
+        return 0;
+    }
+    if (wParam == static_cast<WPARAM>(TabStripControlId)) {
+        return TabStrip.Window != nullptr ? SendMessageA(TabStrip.Window, message, wParam, lParam) : 0;
+    }
+    if (header->hwndFrom == MainChildren.Tooltip) {
+        return onTooltipNotify(window, header);
+    }
+    return 0;
+}
+
+LRESULT onCreate(HWND window, UINT, WPARAM, LPARAM)
+{
+    return onMainWindowCreate(window);
+}
+
+LRESULT onDestroy(HWND, UINT, WPARAM, LPARAM)
+{
+    PostQuitMessage(0);
+    return 0;
+}
+
+LRESULT onClose(HWND window, UINT, WPARAM, LPARAM)
+{
+    shutdown(window, ShutdownCause::Close);
+    return 0;
+}
+
+LRESULT onQueryEndSessionMessage(HWND window, UINT, WPARAM, LPARAM)
+{
+    return onQueryEndSession(window);
+}
+
+LRESULT onEndSessionMessage(HWND, UINT, WPARAM wParam, LPARAM)
+{
+    return onEndSession(wParam);
+}
+
+LRESULT onTaskbarCreated(HWND window, UINT, WPARAM, LPARAM)
+{
+    callPart(WindowParts.readdNotifyIcon, window);
+    return 0;
+}
+
+LRESULT onMove(HWND window, UINT, WPARAM, LPARAM)
+{
+    callPart(WindowParts.onMove, window);
+    return 0;
+}
+
+LRESULT onSize(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int width = LOWORD(lParam);
+    int height = HIWORD(lParam);
+    if (TabStrip.Window != nullptr) {
+        MoveWindow(TabStrip.Window, 0, 0, width, TabStripHeight, TRUE);
+    }
+    if (MainChildren.StatusBar != nullptr) {
+        SendMessageA(MainChildren.StatusBar, message, wParam, lParam);
+    }
+    callPart(WindowParts.onGridSize, window, width, height);
+    InvalidateRect(window, nullptr, FALSE);
+    return 0;
+}
+
+LRESULT onSystemCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if ((wParam & 0xFFF0) == SC_CLOSE) {
+        if (WindowParts.hideMainWindow != nullptr) {
+            WindowParts.hideMainWindow(window);
+        } else {
+            ShowWindow(window, SW_HIDE);
+        }
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT onHotKey(HWND window, UINT, WPARAM wParam, LPARAM)
+{
+    int id = static_cast<int>(wParam);
+    switch (id) {
+    case 133:
+        runPartCommand(WindowParts.showHotkeyList, window);
+        break;
+    case 205:
+        runPartCommand(WindowParts.windowToPointer, window);
+        break;
+    case 230:
+        ShowWindow(window, SW_SHOW);
+        runPartCommand(WindowParts.openPopupLauncher, window);
+        break;
+    case 311:
+        PostMessageA(window, WM_COMMAND, 32, 0);
+        break;
+    default:
+        if (id >= 255 && id <= 259) {
+            if (WindowParts.launchHotkey != nullptr) {
+                WindowParts.launchHotkey(window, id);
+            } else {
+                commandUnavailable(window);
+            }
+        }
+        break;
+    }
+    return 0;
+}
+
+LRESULT onKillFocus(HWND window, UINT, WPARAM, LPARAM)
+{
+    callPart(WindowParts.onKillFocus, window);
+    return 0;
+}
+
+LRESULT onEnterMenuLoop(HWND, UINT, WPARAM, LPARAM)
+{
+    callPart(WindowParts.setHookMenuOpen, true);
+    setRunMode(MenuLoopActive);
+    return 0;
+}
+
+LRESULT onExitMenuLoop(HWND, UINT, WPARAM, LPARAM)
+{
+    callPart(WindowParts.setHookMenuOpen, false);
+    clearRunMode(MenuLoopActive);
+    callPart(WindowParts.clearPopupContextMenu);
+    return 0;
+}
+
+LRESULT onNotifyIcon(HWND window, UINT, WPARAM wParam, LPARAM lParam)
+{
+    return WindowParts.onNotifyIcon != nullptr ? WindowParts.onNotifyIcon(window, wParam, lParam) : 0;
+}
+
+// 0x8001..0x8005: what the automatic shutdown asked for, then the ordinary close.
+LRESULT onShutdownRequest(HWND window, UINT message, WPARAM, LPARAM)
+{
+    if (message == LogOffMessage) {
+        PendingShutdown.LogOff = true;
+    } else {
+        PendingShutdown.Requested = true;
+        PendingShutdown.Forced = message == ForcedShutdownMessage || message == ForcedRestartMessage;
+        PendingShutdown.Restart = message == RestartMessage || message == ForcedRestartMessage;
+    }
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    return 0;
+}
+
+LRESULT onCommandEnded(HWND window, UINT, WPARAM, LPARAM)
+{
+    PostMessageA(window, WM_CANCELMODE, 0, 0);
+    callPart(WindowParts.clearPopupContextMenu);
+    MainChildren.HighlightedMenuItem = 0;
+    return 0;
+}
+
+LRESULT onWheelDoubleClick(HWND window, UINT, WPARAM, LPARAM)
+{
+    if (InfoSettings.UseMouseWheelDblClk != 0) {
+        callPart(WindowParts.onWheelDoubleClick, window);
+    }
+    return 0;
+}
+
+LRESULT onImeNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (wParam >= 1 && wParam <= 5) {
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+}
+
+MessageEntry MainMessageTable[MainMessageCount] = {
+    {WM_PAINT, onPaint},
+    {WM_DRAWITEM, onDrawItem},
+    {WM_ACTIVATE, onActivate},
+    {WM_MEASUREITEM, onMeasureItem},
+    {WM_LBUTTONUP, onLeftButtonUp},
+    {WM_LBUTTONDOWN, onLeftButtonDown},
+    {WM_RBUTTONUP, onRightButtonUp},
+    {WM_RBUTTONDOWN, onRightButtonDown},
+    {WM_MOUSEMOVE, onMouseMove},
+    {WM_LBUTTONDBLCLK, onLeftButtonDoubleClick},
+    {WM_MOUSEWHEEL, onMouseWheel},
+    {WM_KEYDOWN, onKeyDownMessage},
+    {WM_COMMAND, onCommandMessage},
+    {WM_MENUSELECT, onMenuSelect},
+    {WM_MENURBUTTONUP, onMenuRightButtonUp},
+    {WM_VSCROLL, onVerticalScroll},
+    {WM_DROPFILES, onDropFilesMessage},
+    {WM_NOTIFY, onNotify},
+    {WM_CREATE, onCreate},
+    {WM_DESTROY, onDestroy},
+    {WM_CLOSE, onClose},
+    {WM_QUERYENDSESSION, onQueryEndSessionMessage},
+    {WM_ENDSESSION, onEndSessionMessage},
+    {0, onTaskbarCreated},  // "TaskbarCreated", filled in on first use
+    {WM_ERASEBKGND, nullptr},
+    {WM_MOVE, onMove},
+    {WM_SIZE, onSize},
+    {WM_SYSCOMMAND, onSystemCommand},
+    {WM_HOTKEY, onHotKey},
+    {WM_KILLFOCUS, onKillFocus},
+    {WM_ENTERMENULOOP, onEnterMenuLoop},
+    {WM_EXITMENULOOP, onExitMenuLoop},
+    {NotifyIconMessage, onNotifyIcon},
+    {ShutdownMessage, onShutdownRequest},
+    {ForcedShutdownMessage, onShutdownRequest},
+    {RestartMessage, onShutdownRequest},
+    {ForcedRestartMessage, onShutdownRequest},
+    {LogOffMessage, onShutdownRequest},
+    {IgnoredMessage, nullptr},
+    {CommandEndedMessage, onCommandEnded},
+    {WheelDoubleClickMessage, onWheelDoubleClick},
+    {WM_IME_SETCONTEXT, nullptr},
+    {WM_IME_STARTCOMPOSITION, nullptr},
+    {WM_IME_COMPOSITION, nullptr},
+    {WM_IME_ENDCOMPOSITION, nullptr},
+    {WM_IME_NOTIFY, onImeNotify},
+};
+
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (MainMessageTable[TaskbarCreatedEntry].Message == 0) {
+        MainMessageTable[TaskbarCreatedEntry].Message = TaskbarCreatedMessage;
+    }
+    for (const MessageEntry& entry : MainMessageTable) {
+        if (entry.Message == message && message != 0) {
+            return entry.Handler != nullptr ? entry.Handler(window, message, wParam, lParam) : 0;
+        }
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
