@@ -27,8 +27,9 @@ int32_t intOf(CIni& document, const char* section, const char* key)
     int32_t v = -1;
     const CIniKey* found = findSettingKey(document, section, key);
     EXPECT_NE(found, nullptr) << section << "/" << key;
-    if (found)
+    if (found) {
         EXPECT_TRUE(found->getInt(&v));
+    }
     return v;
 }
 
