@@ -4,9 +4,16 @@ zelk_library(zelk_ui_grid_core CORE SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/style_records.cpp
   ${CMAKE_CURRENT_LIST_DIR}/style_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/style_switching.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render_placement.cpp
   DEPS zelk_settings_core zelk_app_core)
 
 zelk_library(zelk_ui_grid SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/gradient_draw.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_buffers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render_grid.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render_status.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grid_sources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grid_scroll.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grid_input.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/style_apply.cpp
   DEPS zelk_ui_grid_core zelk_app)

@@ -1,0 +1,131 @@
+#include "ui/grid_scroll.h"
+
+#include <commctrl.h>
+
+#include "ui/grid_sources.h"
+#include "ui/render_grid.h"
+
+namespace {
+
+HWND scrollBar() { return gridWindow(GridLinks.ScrollBar); }
+
+void showScrollRange()
+{
+    HWND bar = scrollBar();
+    if (bar == nullptr) {
+        return;
+    }
+    const GridScroll& scroll = Grid.Scroll;
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    if (scroll.Enabled) {
+        EnableWindow(bar, TRUE);
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMin = 0;
+        info.nMax = scroll.Max;
+        info.nPage = static_cast<UINT>(scroll.Page);
+        info.nPos = scroll.Position;
+        SetScrollInfo(bar, SB_CTL, &info, TRUE);
+    } else {
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        SetScrollInfo(bar, SB_CTL, &info, FALSE);
+        EnableWindow(bar, FALSE);
+    }
+}
+
+void showScrollPosition()
+{
+    HWND bar = scrollBar();
+    if (bar == nullptr) {
+        return;
+    }
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
+    info.nPos = Grid.Scroll.Position;
+    SetScrollInfo(bar, SB_CTL, &info, TRUE);
+}
+
+}  // namespace
+
+void updateScrollRange()
+{
+    updateScrollRange(Grid, gridEntryCount());
+    showScrollRange();
+}
+
+bool setScrollPosition(int32_t row)
+{
+    if (!setScrollPosition(Grid, row)) {
+        return false;
+    }
+    showScrollPosition();
+    return true;
+}
+
+void setCursorToEntry(int32_t index)
+{
+    const GridScroll before = Grid.Scroll;
+    setCursorToEntry(Grid, index, gridEntryCount());
+    const GridScroll& after = Grid.Scroll;
+    if (after.Enabled != before.Enabled || after.Max != before.Max || after.Page != before.Page) {
+        showScrollRange();
+    } else if (after.Position != before.Position) {
+        showScrollPosition();
+    }
+}
+
+bool cursorUp()
+{
+    const CursorMove move = cursorUp(Grid);
+    if (move == CursorMove::Scrolled) {
+        showScrollPosition();
+    }
+    return move != CursorMove::None;
+}
+
+bool cursorDown()
+{
+    const CursorMove move = cursorDown(Grid);
+    if (move == CursorMove::Scrolled) {
+        showScrollPosition();
+    }
+    return move != CursorMove::None;
+}
+
+int32_t cursorEntryIndex()
+{
+    return cursorEntryIndex(Grid);
+}
+
+int32_t entryIndexAt(int32_t column, int32_t row)
+{
+    return entryIndexAt(Grid, column, row);
+}
+
+void showGridMove(HWND window)
+{
+    HWND tooltip = gridWindow(GridLinks.Tooltip);
+    if (tooltip != nullptr) {
+        SendMessageA(tooltip, TTM_POP, 0, 0);
+    }
+    redrawGrid();
+    if (window != nullptr) {
+        InvalidateRect(window, nullptr, FALSE);
+    }
+}
+
+void onVerticalScroll(HWND window, WPARAM wParam)
+{
+    applyScrollRequest(Grid.Scroll, LOWORD(wParam), HIWORD(wParam));
+    showScrollPosition();
+    showGridMove(window);
+}
+
+void onWheelScroll(HWND window, int delta)
+{
+    if (!Grid.Scroll.Enabled) {
+        return;
+    }
+    PostMessageA(window, WM_VSCROLL, delta > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+}

@@ -1,0 +1,434 @@
+#include "ui/render_grid.h"
+
+#include <atomic>
+
+#include "app/version_code.h"
+#include "app/windows_version.h"
+#include "model/tab_record.h"
+#include "settings/settings_tables.h"
+#include "ui/gradient_draw.h"
+#include "ui/grid_input.h"
+#include "ui/grid_sources.h"
+#include "ui/render_buffers.h"
+#include "ui/render_placement.h"
+
+namespace {
+
+constexpr uint8_t PlainBackground = 1;
+constexpr uint8_t TwoColourBackground = 2;
+constexpr uint8_t DesktopBackground = 4;
+constexpr uint8_t PlainSelection = 1;
+constexpr uint8_t TwoColourSelection = 2;
+constexpr int MissingMarkWidth = 3;
+
+// The selection of the grid when no tab is selected: a new tab's colours, a translucent
+// vertical two-colour gradient.
+TabDrawSettings noTabSelection()
+{
+    TabDrawSettings draw = {};
+    draw.TabSelectColorNormal = 0x777777;
+    draw.TabSelectColorGradientStart = 0x94A21E;
+    draw.TabSelectColorGradientCenter = 0xE3EAD7;
+    draw.TabSelectColorGradientEnd = 0xDCD19C;
+    draw.TabSelectGradDrawHeight = 1;
+    draw.TabSelectUseColor = TwoColourSelection;
+    draw.TabSelectUseAlpha = 1;
+    draw.TabSelectDrawColor = 1;
+    return draw;
+}
+
+void fillRectangle(HDC dc, int x, int y, int width, int height, COLORREF colour)
+{
+    HBRUSH brush = CreateSolidBrush(colour);
+    if (brush == nullptr) {
+        return;
+    }
+    RECT area = {x, y, x + width, y + height};
+    FillRect(dc, &area, brush);
+    DeleteObject(brush);
+}
+
+bool desktopPictureAllowed()
+{
+    const int code = GridLinks.versionCode != nullptr ? GridLinks.versionCode() : windowsVersionCode();
+    return code >= FirstModernVersionCode;
+}
+
+// The screen's top-left corner under the grid.
+POINT screenOriginOfGrid()
+{
+    POINT origin = {0, 0};
+    RECT rect;
+    if (GetWindowRect(gridWindow(GridLinks.MainWindow), &rect)) {
+        origin = {rect.left, rect.top};
+    }
+    HWND strip = gridWindow(GridLinks.TabStrip);
+    if (strip != nullptr && IsWindowVisible(strip) && GetWindowRect(strip, &rect)) {
+        origin = {rect.left, rect.bottom};
+    }
+    HWND status = gridWindow(GridLinks.StatusBar);
+    if (status != nullptr && IsWindowVisible(status) && !statusBarAtBottom() && GetWindowRect(status, &rect)) {
+        origin = {rect.left, rect.bottom};
+    }
+    return origin;
+}
+
+void copyDesktop(HDC dc, int width, int height)
+{
+    const POINT origin = screenOriginOfGrid();
+    HDC screen = GetDC(nullptr);
+    if (screen == nullptr) {
+        return;
+    }
+    BitBlt(dc, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+}
+
+void drawBackgroundPicture(HDC dc, int32_t tab, const TabDrawSettings& draw, int width, int height)
+{
+    BackgroundPicture picture;
+    const bool wantRegion = draw.TabUseBitmapRgn != 0;
+    if (GridLinks.backgroundPicture == nullptr || !GridLinks.backgroundPicture(tab, wantRegion, &picture) ||
+        picture.Dc == nullptr || picture.Width <= 0 || picture.Height <= 0) {
+        return;
+    }
+    const BitmapPlacement place = placeBackgroundBitmap(width, height, picture.Width, picture.Height,
+                                                        draw.TabBitmapOffsetX, draw.TabBitmapOffsetY);
+    if (place.Width <= 0 || place.Height <= 0) {
+        return;
+    }
+    bool clipped = false;
+    if (wantRegion && picture.Region != nullptr) {
+        HRGN clip = CreateRectRgn(place.SourceX, place.SourceY, picture.Width, picture.Height);
+        if (clip != nullptr && CombineRgn(clip, clip, picture.Region, RGN_AND) != ERROR) {
+            OffsetRgn(clip, place.DestinationX - place.SourceX, place.DestinationY - place.SourceY);
+            clipped = SelectClipRgn(dc, clip) != ERROR;
+        }
+        if (clip != nullptr) {
+            DeleteObject(clip);
+        }
+    }
+    if (draw.TabUseBitmapAlpha != 0) {
+        blendHalf(dc, place.DestinationX, place.DestinationY, place.Width, place.Height, picture.Dc,
+                  place.SourceX, place.SourceY);
+    } else {
+        BitBlt(dc, place.DestinationX, place.DestinationY, place.Width, place.Height, picture.Dc,
+               place.SourceX, place.SourceY, SRCCOPY);
+    }
+    if (clipped) {
+        SelectClipRgn(dc, nullptr);
+    }
+}
+
+void drawIconAt(HDC dc, const DisplayIcon& icon, int x, int y, int size, bool direct)
+{
+    if (direct) {
+        drawMaskedIcon(dc, icon.Colour, icon.Mask, x, y, size, size);
+    } else if (icon.Icon != nullptr) {
+        DrawIconEx(dc, x, y, icon.Icon, size, size, 0, nullptr, DI_NORMAL);
+    }
+}
+
+void drawMissingMark(HDC dc, int x, int y, const GridLayout& layout, COLORREF colour)
+{
+    HPEN pen = CreatePen(PS_SOLID, MissingMarkWidth, colour);
+    if (pen == nullptr) {
+        return;
+    }
+    HGDIOBJ previous = SelectObject(dc, pen);
+    MoveToEx(dc, x, y, nullptr);
+    LineTo(dc, x + layout.CellWidth, y + layout.CellHeight);
+    MoveToEx(dc, x + layout.CellWidth, y, nullptr);
+    LineTo(dc, x, y + layout.CellHeight);
+    SelectObject(dc, previous);
+    DeleteObject(pen);
+}
+
+int gridPenStyle(uint8_t type)
+{
+    switch (type) {
+    case 1: return PS_DASH;
+    case 2: return PS_DOT;
+    case 3: return PS_DASHDOT;
+    case 4: return PS_DASHDOTDOT;
+    default: return PS_SOLID;
+    }
+}
+
+void drawLine(HDC dc, int x1, int y1, int x2, int y2)
+{
+    MoveToEx(dc, x1, y1, nullptr);
+    LineTo(dc, x2, y2);
+}
+
+// One redraw at a time; the owner's thread id, 0 when free.
+std::atomic<DWORD> RedrawOwner{0};
+std::atomic<bool> RedrawPending{false};
+
+// False for a call on the thread that is already drawing: it only asks for another pass.
+bool enterRedraw()
+{
+    const DWORD me = GetCurrentThreadId();
+    for (;;) {
+        DWORD expected = 0;
+        if (RedrawOwner.compare_exchange_strong(expected, me)) {
+            return true;
+        }
+        if (expected == me) {
+            RedrawPending = true;
+            return false;
+        }
+        Sleep(1);
+    }
+}
+
+void leaveRedraw()
+{
+    RedrawOwner = 0;
+}
+
+void composeGrid()
+{
+    GridBuffers& buffers = GridSurfaces;
+    if (!buffers.Background.ready() || !buffers.Composite.ready()) {
+        return;
+    }
+    const int32_t tab = gridCurrentTab();
+    const TabDrawSettings* draw = tab >= 0 ? gridDrawSettings() : nullptr;
+    const GridLayout& layout = Grid.Layout;
+    const int width = layout.Columns * layout.CellWidth + 1;
+    const int height = layout.Rows * layout.CellHeight + 1;
+    setDesktopRedrawTimer(drawGridBackground(buffers.Background.Dc, tab, draw, width, height) ==
+                          DesktopTimer::Start);
+    drawGridSelection(buffers.Background.Dc, draw, Grid);
+    BitBlt(buffers.Composite.Dc, 0, 0, buffers.Background.Width, buffers.Background.Height,
+           buffers.Background.Dc, 0, 0, SRCCOPY);
+    drawGridIcons(buffers.Composite.Dc, tab, draw, Grid);
+}
+
+void redrawIcons()
+{
+    GridBuffers& buffers = GridSurfaces;
+    if (!buffers.Background.ready() || !buffers.Composite.ready()) {
+        return;
+    }
+    const int32_t tab = gridCurrentTab();
+    BitBlt(buffers.Composite.Dc, 0, 0, buffers.Background.Width, buffers.Background.Height,
+           buffers.Background.Dc, 0, 0, SRCCOPY);
+    drawGridIcons(buffers.Composite.Dc, tab, tab >= 0 ? gridDrawSettings() : nullptr, Grid);
+}
+
+void CALLBACK onDesktopRedrawTick(HWND, UINT, UINT_PTR, DWORD)
+{
+    redrawGrid();
+    HWND main = gridWindow(GridLinks.MainWindow);
+    if (main != nullptr) {
+        InvalidateRect(main, nullptr, FALSE);
+    }
+}
+
+bool DesktopTimerRunning = false;
+
+}  // namespace
+
+DesktopTimer drawGridBackground(HDC dc, int32_t tab, const TabDrawSettings* draw, int width, int height)
+{
+    if (draw == nullptr) {
+        drawGradient(dc, 0, 0, width, height / 2, NoTabUpperStart, NoTabUpperEnd, true);
+        drawGradient(dc, 0, height / 2, width, height / 2, NoTabUpperEnd, NoTabLowerEnd, true);
+        return DesktopTimer::Stop;
+    }
+    uint8_t kind = draw->TabDrawUseColor;
+    const bool composition = GridLinks.compositionEnabled != nullptr && GridLinks.compositionEnabled();
+    if (kind == DesktopBackground && composition) {
+        kind = 3;
+    }
+    DesktopTimer timer = DesktopTimer::Stop;
+    const bool vertical = draw->TabGradDrawHeight != 0;
+    if (kind == PlainBackground) {
+        fillRectangle(dc, 0, 0, width, height, draw->TabColorNormal);
+    } else if (kind == TwoColourBackground) {
+        drawGradient(dc, 0, 0, width + 1, height + 1, draw->TabColorGradientStart, draw->TabColorGradientEnd,
+                     vertical);
+    } else if (kind == DesktopBackground) {
+        if (desktopPictureAllowed()) {
+            copyDesktop(dc, width, height);
+            timer = DesktopTimer::Start;
+        }
+    } else {
+        drawGradient3(dc, 0, 0, width, height, draw->TabColorGradientStart, draw->TabColorGradientCenter,
+                      draw->TabColorGradientEnd, vertical);
+    }
+    if (draw->TabUseBitmap != 0) {
+        drawBackgroundPicture(dc, tab, *draw, width, height);
+    }
+    return timer;
+}
+
+void drawGridSelection(HDC dc, const TabDrawSettings* draw, const GridState& grid)
+{
+    if (grid.Cursor.Column < 0 || grid.Cursor.Row < 0) {
+        return;
+    }
+    const TabDrawSettings fixed = noTabSelection();
+    const TabDrawSettings& look = draw != nullptr ? *draw : fixed;
+    if (look.TabSelectDrawColor == 0) {
+        return;
+    }
+    const GridLayout& layout = grid.Layout;
+    RenderBuffer cell;
+    if (!cell.create(dc, layout.CellWidth, layout.CellHeight)) {
+        return;
+    }
+    const bool vertical = look.TabSelectGradDrawHeight != 0;
+    if (look.TabSelectUseColor == PlainSelection) {
+        fillRectangle(cell.Dc, 0, 0, layout.CellWidth, layout.CellHeight, look.TabSelectColorNormal);
+    } else if (look.TabSelectUseColor == TwoColourSelection) {
+        drawGradient(cell.Dc, 0, 0, layout.CellWidth + 1, layout.CellHeight + 1, look.TabSelectColorGradientStart,
+                     look.TabSelectColorGradientEnd, vertical);
+    } else {
+        drawGradient3(cell.Dc, 0, 0, layout.CellWidth, layout.CellHeight, look.TabSelectColorGradientStart,
+                      look.TabSelectColorGradientCenter, look.TabSelectColorGradientEnd, vertical);
+    }
+    const int x = grid.Cursor.Column * layout.CellWidth;
+    const int y = grid.Cursor.Row * layout.CellHeight;
+    if (look.TabSelectUseAlpha != 0) {
+        blendHalf(dc, x, y, layout.CellWidth, layout.CellHeight, cell.Dc, 0, 0);
+    } else {
+        BitBlt(dc, x, y, layout.CellWidth, layout.CellHeight, cell.Dc, 0, 0, SRCCOPY);
+    }
+}
+
+void drawGridIcons(HDC dc, int32_t tab, const TabDrawSettings* draw, const GridState& grid)
+{
+    if (tab < 0 || GridLinks.displayIcon == nullptr) {
+        return;
+    }
+    const GridLayout& layout = grid.Layout;
+    const int size = iconSizeForCell(layout.CellWidth);
+    const bool small = size == 16;
+    const bool direct = InfoSettings.UseCache != 0 && InfoSettings.OldWindows != 0;
+    const COLORREF crossColour = draw != nullptr ? draw->TabGridColor : NoTabGridColour;
+    for (int32_t row = 0; row < layout.Rows; ++row) {
+        for (int32_t column = 0; column < layout.Columns; ++column) {
+            DisplayIcon icon;
+            if (!GridLinks.displayIcon(tab, entryIndexAt(grid, column, row), small, &icon)) {
+                continue;
+            }
+            const int x = column * layout.CellWidth;
+            const int y = row * layout.CellHeight;
+            if (icon.Missing) {
+                drawMissingMark(dc, x, y, layout, crossColour);
+            } else {
+                const int iconX = x + iconOffset(layout.CellWidth, size);
+                const int iconY = y + iconOffset(layout.CellHeight, size);
+                POINT layerPlace;
+                if (column != grid.Cursor.Column || row != grid.Cursor.Row) {
+                    drawIconAt(dc, icon, iconX, iconY, size, direct);
+                } else if (GridLinks.layerIconPlace != nullptr && GridLinks.layerIconPlace(&layerPlace)) {
+                    drawIconAt(dc, icon, layerPlace.x, layerPlace.y, size, direct);
+                } else if (direct) {
+                    drawIconAt(dc, icon, iconX - 2, iconY - 2, size, true);
+                } else {
+                    drawIconAt(dc, icon, iconX - 1, iconY - 1, size, false);
+                    drawIconAt(dc, icon, iconX - 2, iconY - 2, size, false);
+                }
+            }
+            if (GridLinks.releaseIcon != nullptr) {
+                GridLinks.releaseIcon(&icon);
+            }
+        }
+    }
+}
+
+void drawGridLines(HDC dc, const TabDrawSettings* draw, const GridLayout& layout)
+{
+    if (draw != nullptr && draw->TabDrawGridLine == 0) {
+        return;
+    }
+    const COLORREF colour = draw != nullptr ? draw->TabGridColor : NoTabGridColour;
+    const int style = draw != nullptr ? gridPenStyle(draw->TabGridType) : PS_SOLID;
+    HPEN pen = CreatePen(style, 0, colour);
+    if (pen == nullptr) {
+        return;
+    }
+    HGDIOBJ previous = SelectObject(dc, pen);
+    const int previousMode = SetBkMode(dc, TRANSPARENT);
+    const int gridWidth = layout.Columns * layout.CellWidth;
+    const int gridHeight = layout.Rows * layout.CellHeight;
+    for (int32_t row = 0; row < layout.Rows; ++row) {
+        const int y = row * layout.CellHeight;
+        drawLine(dc, 0, y, gridWidth, y);
+        drawLine(dc, 0, y + 1, gridWidth, y + 1);
+    }
+    drawLine(dc, 0, gridHeight - 1, gridWidth, gridHeight - 1);
+    drawLine(dc, 0, gridHeight - 2, gridWidth, gridHeight - 2);
+    for (int32_t column = 0; column < layout.Columns; ++column) {
+        const int x = column * layout.CellWidth;
+        drawLine(dc, x, 0, x, gridHeight);
+        drawLine(dc, x + 1, 0, x + 1, gridHeight);
+    }
+    drawLine(dc, gridWidth - 1, 0, gridWidth - 1, gridHeight);
+    drawLine(dc, gridWidth - 2, 0, gridWidth - 2, gridHeight);
+    SetBkMode(dc, previousMode);
+    SelectObject(dc, previous);
+    DeleteObject(pen);
+}
+
+void redrawGrid()
+{
+    if (!enterRedraw()) {
+        return;
+    }
+    do {
+        composeGrid();
+    } while (RedrawPending.exchange(false));
+    leaveRedraw();
+}
+
+void refreshIcons(bool updateLayer)
+{
+    if (!enterRedraw()) {
+        return;
+    }
+    redrawIcons();
+    while (RedrawPending.exchange(false)) {
+        composeGrid();
+    }
+    leaveRedraw();
+    if (updateLayer && GridLinks.updateLayer != nullptr) {
+        GridLinks.updateLayer();
+    }
+}
+
+void paintGrid(HWND window)
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    GridBuffers& buffers = GridSurfaces;
+    const GridLayout& layout = Grid.Layout;
+    const int width = layout.Columns * layout.CellWidth;
+    const int height = layout.Rows * layout.CellHeight;
+    if (dc != nullptr && buffers.Paint.ready() && buffers.Composite.ready()) {
+        BitBlt(buffers.Paint.Dc, 0, 0, buffers.Paint.Width, buffers.Paint.Height, buffers.Composite.Dc, 0, 0,
+               SRCCOPY);
+        const int32_t tab = gridCurrentTab();
+        drawGridLines(buffers.Paint.Dc, tab >= 0 ? gridDrawSettings() : nullptr, layout);
+        BitBlt(dc, 0, gridTop(), width, height, buffers.Paint.Dc, 0, 0, SRCCOPY);
+    }
+    EndPaint(window, &paint);
+}
+
+void setDesktopRedrawTimer(bool on)
+{
+    HWND strip = gridWindow(GridLinks.TabStrip);
+    if (strip == nullptr || on == DesktopTimerRunning) {
+        return;
+    }
+    if (on) {
+        DesktopTimerRunning = SetTimer(strip, DesktopRedrawTimer, DesktopRedrawInterval, onDesktopRedrawTick) != 0;
+    } else {
+        KillTimer(strip, DesktopRedrawTimer);
+        DesktopTimerRunning = false;
+    }
+}
