@@ -4,4 +4,6 @@ zelk_test(model_core_tests CORE SOURCES
   ${here}/item_fill_test.cpp
   ${here}/sort_test.cpp
   ${here}/item_persistence_test.cpp
+  ${here}/tab_record_test.cpp
+  ${here}/tab_info_test.cpp
   DEPS zelk_model_core)
