@@ -36,24 +36,24 @@ bool folderOfPath(char* folder, size_t cap, const char* path)
         return false;
     }
     size_t n = std::strlen(path);
-    if (endsWithBackslash(path)) {
-        --n;
+    if (n >= PathCapacity) {
+        return false;
     }
-    // Last "\" within the first n bytes, stepping over two-byte characters.
-    long last = -1;
-    for (size_t i = 0; i < n; i += charLength(path + i)) {
-        if (path[i] == '\\') {
-            last = static_cast<long>(i);
-        }
+    // Trailing separators belong to the path itself, not to its folder.
+    char trimmed[PathCapacity];
+    std::memcpy(trimmed, path, n + 1);
+    while (n > 0 && endsWithBackslash(trimmed)) {
+        trimmed[--n] = '\0';
     }
+    long last = findLastChar(trimmed, '\\');
     if (last <= 0) {
         return true;
     }
     size_t length = static_cast<size_t>(last);
-    if (length >= cap || length >= PathCapacity) {
+    if (length >= cap) {
         return false;
     }
-    std::memcpy(folder, path, length);
+    std::memcpy(folder, trimmed, length);
     folder[length] = '\0';
     return true;
 }

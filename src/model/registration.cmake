@@ -7,3 +7,8 @@ zelk_library(zelk_paths_core CORE SOURCES
 zelk_library(zelk_paths SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/path_relative.cpp
   DEPS zelk_paths_core zelk_app shlwapi)
+
+zelk_library(zelk_registration SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/registration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/registration_drop.cpp
+  DEPS zelk_paths zelk_model zelk_shortcut zelk_settings_core zelk_app shell32)

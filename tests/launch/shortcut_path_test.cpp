@@ -41,6 +41,7 @@ TEST(ShortcutPath, FolderOfAPath)
         {"C:\\a.exe", "C:"},
         {"C:\\Tools\\", "C:"},          // a trailing separator belongs to the path itself
         {"C:\\Tools\\Sub\\", "C:\\Tools"},
+        {"C:\\Tools\\Sub\\\\", "C:\\Tools"},
         {"C:\\", ""},
         {"a.exe", ""},
         {"\\a.exe", ""},

@@ -1,0 +1,114 @@
+#include "model/registration.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+#include "app/text.h"
+#include "launch/shortcut_path.h"
+#include "launch/shortcut_resolve.h"
+#include "model/item_files.h"
+#include "model/item_store.h"
+#include "model/path_match.h"
+#include "model/tabs.h"
+#include "settings/settings_tables.h"
+
+RegistrationHooks RegistrationHooksInUse;
+
+namespace {
+
+// Working folder of a path registered as it is: its folder, or for a shortcut the
+// folder the shortcut names (empty when it does not resolve).
+void registeredWorkFolder(const char* path, char* folder)
+{
+    folder[0] = '\0';
+    if (!isShortcutPath(path)) {
+        folderOfPath(folder, PathCapacity, path);
+        return;
+    }
+    ResolvedShortcut resolved;
+    if (resolveShortcut(path, &resolved) == 1) {
+        copyText(folder, PathCapacity, resolved.WorkingDirectory);
+    }
+}
+
+// The icon-cache key of an entry of a tab ("Cache\" + caption + "\" + folder), or false
+// when the caches are off or the key cannot be built.
+bool iconCacheKey(int32_t tab, const char* filePath, char* key)
+{
+    if (InfoSettings.UseCache == 0 || !isTabSlot(tab) || ItemIcons.buildCacheKey == nullptr) {
+        return false;
+    }
+    char caption[TabNameCapacity];
+    if (!readTabName(TabStrip.Window, tab, caption)) {
+        return false;
+    }
+    caption[TabTypedNameLimit] = '\0';
+    return ItemIcons.buildCacheKey(key, caption, filePath);
+}
+
+}
+
+bool filtersAccept(const char* path, int32_t attribute)
+{
+    if (InfoSettings.FilterFile == 0) {
+        return true;
+    }
+    // A missing path's -1 has every bit set, so it is treated as a folder.
+    if ((attribute & ItemFolderAttribute) != 0) {
+        return InfoSettings.FilterDirectory == 0;
+    }
+    return matchExtension(path, InfoSettings.FilterExtensions) == 1;
+}
+
+int registerFile(const char* path, int32_t tab, bool applyFilters)
+{
+    if (path == nullptr || path[0] == '\0' || std::strlen(path) >= ItemPathCapacity) {
+        return 0;
+    }
+    if (tab < 0) {
+        tab = currentTab(TabStrip.Window);
+    }
+    if (!isTabSlot(tab)) {
+        return 0;
+    }
+    bool crossDrive = InfoSettings.NotDriveRelative != 0;
+
+    ItemRecord record;
+    clearItemRecord(record);
+    bool filled = InfoSettings.ShortcutFull != 0 &&
+                  entryFromShortcut(&record, path, ItemMissingAttribute, crossDrive) == 1;
+    if (!filled) {
+        char workFolder[PathCapacity];
+        registeredWorkFolder(path, workFolder);
+        fillItemRecord(record, path, "", workFolder, 0, crossDrive);
+    }
+
+    if (InfoSettings.AddMultiFile != 0 && findItemByPath(record.FilePath, tab) >= 0) {
+        return 0;
+    }
+    record.Attribute = static_cast<int32_t>(GetFileAttributesA(record.FilePath));
+    if (applyFilters && !filtersAccept(record.FilePath, record.Attribute)) {
+        return 0;
+    }
+
+    char key[PathCapacity];
+    const char* cacheKey = iconCacheKey(tab, record.FilePath, key) ? key : nullptr;
+    return addItem(record, tab, 0, cacheKey) >= 0 ? 1 : 0;
+}
+
+int removeRegisteredFile(const char* path, int32_t tab)
+{
+    if (path == nullptr || !isTabSlot(tab)) {
+        return 0;
+    }
+    int32_t position = findItemByPath(path, tab);
+    ItemRecord* item = position >= 0 ? itemAt(tab, position) : nullptr;
+    if (item == nullptr) {
+        return 0;
+    }
+    if (RegistrationHooksInUse.forgetCachedIcons != nullptr) {
+        RegistrationHooksInUse.forgetCachedIcons(tab, *item);
+    }
+    return removeItem(tab, position) == 1 ? 1 : 0;
+}

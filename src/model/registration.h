@@ -1,0 +1,30 @@
+#pragma once
+// The one way files become entries of a tab (drops, the process monitor, directory
+// synchronisation), with the rules the settings switch on: shortcuts by their target,
+// refusal of duplicates, the extension and folder filters.
+
+#include <cstdint>
+
+#include "model/item_record.h"
+
+// What the icon caches do for registration; a null member is skipped.
+struct RegistrationHooks {
+    // The cached icons of an entry that is about to be removed are deleted from the caches
+    // (which are then marked as changed).
+    void (*forgetCachedIcons)(int32_t tab, const ItemRecord& item) = nullptr;
+};
+extern RegistrationHooks RegistrationHooksInUse;
+
+// Registers path at the end of a tab (tab < 0: the current tab of the tab strip), applying
+// the filters when asked. 1 when an entry was added; 0 when refused or failed (no message).
+// A path that does not fit an entry's 512 bytes is refused rather than cut.
+int registerFile(const char* path, int32_t tab, bool applyFilters);
+
+// Removes the entry of path from a tab together with its cached icons. 1 when removed,
+// 0 when the tab is not 0..29 or holds no such entry.
+int removeRegisteredFile(const char* path, int32_t tab);
+
+// Steps of registerFile that need no file system, exposed for its tests: whether the
+// filters ("FilterFile", "FilterDirectory", "FilterExtensions") accept a path with its
+// attributes (-1 for a missing path, which counts as a folder).
+bool filtersAccept(const char* path, int32_t attribute);
