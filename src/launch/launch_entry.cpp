@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "launch/launch_drop_arguments.h"
 #include "launch/launch_request.h"
+#include "launch/launch_worker.h"
 #include "model/item_store.h"
 #include "model/sort.h"
 #include "model/sort_tab.h"
@@ -90,10 +91,10 @@ void toggleAlwaysRunAsAdministrator()
 bool launchEntryWithDroppedFiles(HWND mainWindow, HDROP drop)
 {
     POINT client{};
+    int32_t tab = -1;
     int32_t position = -1;
-    int32_t tab = currentTab(TabStrip.Window);
-    if (tab < 0 || LaunchEntryHooksInUse.entryAtClientPoint == nullptr || !DragQueryPoint(drop, &client) ||
-        !LaunchEntryHooksInUse.entryAtClientPoint(client, &position)) {
+    if (LaunchEntryHooksInUse.entryAtClientPoint == nullptr || !DragQueryPoint(drop, &client) ||
+        !LaunchEntryHooksInUse.entryAtClientPoint(client, &tab, &position)) {
         return false;
     }
     const ItemRecord* item = itemAt(tab, position);
@@ -109,8 +110,7 @@ bool launchEntryWithDroppedFiles(HWND mainWindow, HDROP drop)
             continue;
         }
         if (!appendDroppedPath(parameters, sizeof parameters, path)) {
-            HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(mainWindow, GWLP_HINSTANCE));
-            int answer = showMessage(mainWindow, instance, CaptionError, OverflowQuestionStyle,
+            int answer = showMessage(mainWindow, launchOwnerInstance(mainWindow), CaptionError, OverflowQuestionStyle,
                                      DroppedArgumentsOverflowMessage, static_cast<int>(sizeof parameters),
                                      static_cast<int>(i + 1));
             if (answer == IDNO) {

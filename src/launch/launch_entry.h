@@ -15,8 +15,8 @@ constexpr UINT DroppedArgumentsOverflowMessage = 845;
 struct LaunchEntryHooks {
     // Draws the grid into its back buffer and invalidates the main window.
     void (*redrawGrid)() = nullptr;
-    // The entry under a point of the main window's client area in the current tab.
-    bool (*entryAtClientPoint)(POINT client, int32_t* position) = nullptr;
+    // The entry under a point of the main window's client area (tab and position).
+    bool (*entryAtClientPoint)(POINT client, int32_t* tab, int32_t* position) = nullptr;
     // The target of an item command (the entry of the context menu).
     bool (*commandTarget)(int32_t* tab, int32_t* position) = nullptr;
 };

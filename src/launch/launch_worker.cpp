@@ -21,15 +21,6 @@ LaunchSystem LaunchSystemInUse;
 namespace {
 constexpr UINT ErrorBoxStyle = MB_ICONHAND;
 
-HINSTANCE ownerInstance(HWND owner)
-{
-    HINSTANCE instance = nullptr;
-    if (owner != nullptr) {
-        instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE));
-    }
-    return instance != nullptr ? instance : GetModuleHandleA(nullptr);
-}
-
 int launchVersionCode()
 {
     return LaunchSystemInUse.versionCode != nullptr ? LaunchSystemInUse.versionCode() : windowsVersionCode();
@@ -72,6 +63,15 @@ void useRelativeTarget(LaunchRequest& request, char* file, size_t fileCap)
 }
 }
 
+HINSTANCE launchOwnerInstance(HWND owner)
+{
+    HINSTANCE instance = nullptr;
+    if (owner != nullptr) {
+        instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE));
+    }
+    return instance != nullptr ? instance : GetModuleHandleA(nullptr);
+}
+
 bool driveRootLaunch(const char* path, char* file, size_t fileCap, char* parameters, size_t parametersCap)
 {
     if (path == nullptr || !isBareDrive(path)) {
@@ -90,7 +90,7 @@ LaunchOutcome runLaunch(LaunchRequest& request)
     const char* chosen = choosePathToStart(request.FilePath, request.Relative);
     if (chosen == nullptr) {
         const char* named = request.FilePath[0] != '\0' ? request.FilePath : request.Relative;
-        showMessage(request.Owner, ownerInstance(request.Owner), CaptionError, ErrorBoxStyle,
+        showMessage(request.Owner, launchOwnerInstance(request.Owner), CaptionError, ErrorBoxStyle,
                     LaunchNoFileMessage, named);
         return LaunchOutcome::NoPath;
     }
@@ -107,7 +107,7 @@ LaunchOutcome runLaunch(LaunchRequest& request)
     }
 
     if (checkLaunchSignature(file) == LaunchSignatureResult::Failed) {
-        showMessage(request.Owner, ownerInstance(request.Owner), CaptionError, ErrorBoxStyle,
+        showMessage(request.Owner, launchOwnerInstance(request.Owner), CaptionError, ErrorBoxStyle,
                     LaunchSignatureFailedMessage, file);
         return LaunchOutcome::SignatureFailed;
     }

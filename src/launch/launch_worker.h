@@ -25,6 +25,10 @@ extern LaunchSystem LaunchSystemInUse;
 // the shell. The request's ExecuteInfo holds the shell call as it was made.
 LaunchOutcome runLaunch(LaunchRequest& request);
 
+// The module whose string table a box of the owner window uses (the program's own when
+// the owner is none).
+HINSTANCE launchOwnerInstance(HWND owner);
+
 // The file to start and its parameters once the path is chosen: a bare drive ("C:" or
 // "C:\") is opened by Explorer with the drive as parameter. False when it is no drive
 // root or the Windows folder is unknown.
