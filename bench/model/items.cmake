@@ -1,0 +1,3 @@
+set(here ${CMAKE_CURRENT_LIST_DIR})
+zelk_bench(model_item_store_bench CORE SOURCES ${here}/item_store_bench.cpp DEPS zelk_model_core)
+zelk_bench(model_sort_bench CORE SOURCES ${here}/sort_bench.cpp DEPS zelk_model_core)

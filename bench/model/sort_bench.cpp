@@ -1,0 +1,99 @@
+// sortTab in every comparison mode on sorted, reversed and all-equal tabs. Printed: time
+// for 20,000 items over time for 10,000, and the same ratio for one plain walk around the
+// ring. Items are 2.6 KB apiece, so memory alone makes the walk ratio exceed 2; the sort
+// ratio divided by the walk ratio is then about 1.08 for n log n and 2 for quadratic.
+// The same ratio for 2,000 over 1,000 items (a tab that fits the caches) shows the
+// n log n growth (about 2.2) without the memory effect. The name comparisons per run
+// (modes 1 and 2) are counted as well: their ratio is 2.15 for n log n.
+
+#include <cstdio>
+#include <cstring>
+
+#include "model/item_bench_timing.h"
+#include "model/item_fill.h"
+#include "model/item_store.h"
+#include "model/sort.h"
+
+namespace {
+
+enum Shape { Sorted, Reversed, Equal };
+const char* const ShapeNames[] = {"sorted", "reversed", "all equal"};
+const char* const ModeNames[] = {"count", "name", "count+name"};
+
+// Keys that are already in the order of the mode for Sorted (higher count and smaller
+// name first), the opposite for Reversed.
+void fill(int32_t count, Shape shape)
+{
+    clearItemStore();
+    ItemRecord record;
+    clearItemRecord(record);
+    for (int32_t n = 0; n < count; ++n) {
+        int32_t key = shape == Equal ? 0 : (shape == Sorted ? n : count - 1 - n);
+        char path[40];
+        std::snprintf(path, sizeof path, "C:\\bench\\%06d.exe", static_cast<int>(key));
+        fillItemTexts(record, path, "", "", static_cast<uint32_t>(count - key));
+        record.Attribute = 0x20;
+        addItem(record, 0, 0, nullptr);
+    }
+}
+
+long nameComparisons;
+
+int countedCompare(const char* a, const char* b)
+{
+    ++nameComparisons;
+    return std::strcmp(a, b);
+}
+
+double sortTime(int32_t count, int32_t mode, Shape shape, long* comparisons)
+{
+    double best = bestSeconds(
+        5, [count, shape] { fill(count, shape); },
+        [count, mode] {
+            nameComparisons = 0;
+            sortTabWith(count - 1, 0, mode, countedCompare);
+        });
+    *comparisons = nameComparisons;
+    return best;
+}
+
+volatile uint32_t sink;
+
+double walkTime(int32_t count)
+{
+    return bestSeconds(
+        5, [count] { fill(count, Reversed); },
+        [count] {
+            uint32_t sum = 0;
+            const ItemRecord* item = Items.Rings[0].Head;
+            for (int32_t n = 0; n < count; ++n, item = item->Next) {
+                sum += item->Count + static_cast<uint32_t>(item->Name[0]);
+            }
+            sink = sum;
+        });
+}
+
+}  // namespace
+
+int main()
+{
+    double walk = walkTime(20000) / walkTime(10000);
+    std::printf("ring walk 20,000 / 10,000 items: ratio %.2f (memory baseline)\n", walk);
+    for (int32_t mode = 0; mode < 3; ++mode) {
+        for (Shape shape : {Sorted, Reversed, Equal}) {
+            long smallCalls = 0;
+            long largeCalls = 0;
+            double small = sortTime(10000, mode, shape, &smallCalls);
+            double large = sortTime(20000, mode, shape, &largeCalls);
+            long unused = 0;
+            double inCache = sortTime(2000, mode, shape, &unused) / sortTime(1000, mode, shape, &unused);
+            std::printf("sortTab %-10s %-9s: 10,000 items %7.3f ms, 20,000 items %7.3f ms, ratio %.2f,"
+                        " over walk %.2f; 2,000 / 1,000 items %.2f; name comparisons ratio %.2f\n",
+                        ModeNames[mode], ShapeNames[shape], small * 1000, large * 1000, large / small,
+                        large / small / walk, inCache,
+                        smallCalls > 0 ? static_cast<double>(largeCalls) / smallCalls : 0.0);
+        }
+    }
+    clearItemStore();
+    return 0;
+}
