@@ -1,0 +1,321 @@
+#include "ui/render_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "render_fixture.h"
+#include "ui/gradient_draw.h"
+
+using render_test::IconColour;
+using render_test::RenderFixture;
+
+namespace {
+
+constexpr COLORREF Background = RGB(200, 100, 0);
+
+class GridPicture : public RenderFixture {
+protected:
+    void plainBackground(COLORREF colour = Background)
+    {
+        scene.draw.TabDrawUseColor = 1;
+        scene.draw.TabColorNormal = colour;
+    }
+    void noSelection() { scene.draw.TabSelectDrawColor = 0; }
+};
+
+}  // namespace
+
+TEST_F(GridPicture, WithoutATabTheFixedTwoPartGradientShows)
+{
+    scene.tab = -1;
+    redrawGrid();
+    // 6 x 5 cells of 60: the background is 361 x 301, each half 150 rows.
+    EXPECT_EQ(at(100, 0), RGB(0x77, 0xCC, 0xFF));   // 0xFFCC77 (cell 0 holds the selection)
+    EXPECT_EQ(at(100, 149), RGB(0xFF, 0xCC, 0x99)); // 0x99CCFF
+    EXPECT_EQ(at(300, 150), RGB(0xFF, 0xCC, 0x99));
+    EXPECT_EQ(at(300, 299), RGB(0x77, 0xFF, 0xBB)); // 0xBBFF77
+    EXPECT_EQ(scene.iconRequests, 0);
+}
+
+TEST_F(GridPicture, EachBackgroundKindFillsTheGrid)
+{
+    noSelection();
+    plainBackground();
+    redrawGrid();
+    EXPECT_EQ(at(0, 0), Background);
+    EXPECT_EQ(at(360, 300), Background);
+
+    scene.draw.TabDrawUseColor = 2;
+    scene.draw.TabColorGradientStart = RGB(0, 0, 0);
+    scene.draw.TabColorGradientEnd = RGB(0, 0, 255);
+    scene.draw.TabGradDrawHeight = 1;
+    redrawGrid();
+    EXPECT_EQ(at(5, 0), RGB(0, 0, 0));
+    EXPECT_EQ(at(5, 301), RGB(0, 0, 255));  // W + 1 by H + 1: the end lies one row below
+    scene.draw.TabGradDrawHeight = 0;
+    redrawGrid();
+    EXPECT_EQ(at(0, 5), RGB(0, 0, 0));
+    EXPECT_EQ(at(361, 5), RGB(0, 0, 255));
+
+    scene.draw.TabDrawUseColor = 3;
+    scene.draw.TabGradDrawHeight = 1;
+    scene.draw.TabColorGradientStart = RGB(10, 0, 0);
+    scene.draw.TabColorGradientCenter = RGB(0, 200, 0);
+    scene.draw.TabColorGradientEnd = RGB(0, 0, 90);
+    redrawGrid();
+    EXPECT_EQ(at(7, 0), RGB(10, 0, 0));
+    EXPECT_EQ(at(7, 149), RGB(0, 200, 0));
+    EXPECT_EQ(at(7, 150), RGB(0, 200, 0));
+    EXPECT_EQ(at(7, 299), RGB(0, 0, 90));
+
+    scene.draw.TabDrawUseColor = 9;  // unknown kinds draw the three colours
+    redrawGrid();
+    EXPECT_EQ(at(7, 0), RGB(10, 0, 0));
+}
+
+TEST_F(GridPicture, BitmapIsCentredAndStopsAtTheEdge)
+{
+    noSelection();
+    plainBackground();
+    ASSERT_TRUE(scene.picture.create(nullptr, 100, 100));
+    render_test::fillBuffer(scene.picture, RGB(0, 0, 250));
+    scene.draw.TabUseBitmap = 1;
+    redrawGrid();
+    EXPECT_EQ(at(130, 100), RGB(0, 0, 250));
+    EXPECT_EQ(at(229, 199), RGB(0, 0, 250));
+    EXPECT_EQ(at(129, 100), Background);
+    EXPECT_EQ(at(230, 150), Background);
+
+    scene.draw.TabBitmapOffsetX = -500;
+    redrawGrid();
+    EXPECT_EQ(at(0, 150), RGB(0, 0, 250));
+    EXPECT_EQ(at(100, 150), Background);
+
+    scene.draw.TabUseBitmap = 0;  // the flag turns it off
+    redrawGrid();
+    EXPECT_EQ(at(0, 150), Background);
+}
+
+TEST_F(GridPicture, TranslucentBitmapBlendsWithTheBackground)
+{
+    noSelection();
+    plainBackground(RGB(200, 100, 0));
+    ASSERT_TRUE(scene.picture.create(nullptr, 100, 100));
+    render_test::fillBuffer(scene.picture, RGB(100, 100, 100));
+    scene.draw.TabUseBitmap = 1;
+    scene.draw.TabUseBitmapAlpha = 1;
+    redrawGrid();
+    EXPECT_EQ(at(180, 150), RGB(150, 100, 50));
+}
+
+TEST_F(GridPicture, BitmapRegionClipsThePicture)
+{
+    noSelection();
+    plainBackground();
+    ASSERT_TRUE(scene.picture.create(nullptr, 100, 100));
+    render_test::fillBuffer(scene.picture, RGB(0, 0, 250));
+    scene.pictureRegion = CreateRectRgn(0, 0, 50, 100);  // only the left half
+    scene.draw.TabUseBitmap = 1;
+    scene.draw.TabUseBitmapRgn = 1;
+    redrawGrid();
+    EXPECT_EQ(at(140, 150), RGB(0, 0, 250));
+    EXPECT_EQ(at(200, 150), Background);
+    // The clipping is gone afterwards: the selection cell still draws everywhere.
+    scene.draw.TabSelectDrawColor = 1;
+    scene.draw.TabSelectUseColor = 1;
+    scene.draw.TabSelectUseAlpha = 0;
+    scene.draw.TabSelectColorNormal = RGB(1, 1, 1);
+    Grid.Cursor = {3, 2};
+    redrawGrid();
+    EXPECT_EQ(at(200, 150), RGB(1, 1, 1));
+}
+
+TEST_F(GridPicture, SelectionIsCopiedOrBlendedOntoTheCursorCell)
+{
+    plainBackground(RGB(200, 100, 0));
+    scene.draw.TabSelectUseColor = 1;
+    scene.draw.TabSelectColorNormal = RGB(100, 100, 100);
+    scene.draw.TabSelectUseAlpha = 1;
+    Grid.Cursor = {1, 1};
+    redrawGrid();
+    EXPECT_EQ(at(60, 60), RGB(150, 100, 50));
+    EXPECT_EQ(at(119, 119), RGB(150, 100, 50));
+    EXPECT_EQ(at(120, 60), RGB(200, 100, 0));
+    EXPECT_EQ(at(59, 60), RGB(200, 100, 0));
+
+    scene.draw.TabSelectUseAlpha = 0;
+    redrawGrid();
+    EXPECT_EQ(at(90, 90), RGB(100, 100, 100));
+
+    scene.draw.TabSelectUseColor = 2;
+    scene.draw.TabSelectColorGradientStart = RGB(0, 0, 0);
+    scene.draw.TabSelectColorGradientEnd = RGB(0, 240, 0);
+    redrawGrid();
+    EXPECT_EQ(at(70, 60), RGB(0, 0, 0));
+    EXPECT_EQ(at(70, 90), RGB(0, 120, 0));  // step 30 of 60 (cell height + 1 rows)
+
+    scene.draw.TabSelectDrawColor = 0;
+    redrawGrid();
+    EXPECT_EQ(at(90, 90), RGB(200, 100, 0));
+}
+
+TEST_F(GridPicture, WithoutATabTheSelectionIsTheTranslucentDefaultGradient)
+{
+    scene.tab = -1;
+    Grid.Cursor = {0, 0};
+    redrawGrid();
+    // Top row of the cell: half of 0x94A21E over the background's first row 0xFFCC77.
+    const COLORREF expected = RGB((0x1E + 0x77) / 2, (0xA2 + 0xCC) / 2, (0x94 + 0xFF) / 2);
+    EXPECT_EQ(at(5, 0), expected);
+    EXPECT_EQ(at(65, 0), RGB(0x77, 0xCC, 0xFF));
+}
+
+TEST_F(GridPicture, IconsAreCentredAndTheCursorIconIsLifted)
+{
+    noSelection();
+    plainBackground();
+    scene.entries = 3;
+    Grid.Cursor = {1, 0};
+    redrawGrid();
+    // Cell 0: icon from (14, 14) to (45, 45).
+    EXPECT_EQ(at(14, 14), IconColour);
+    EXPECT_EQ(at(45, 45), IconColour);
+    EXPECT_EQ(at(13, 14), Background);
+    EXPECT_EQ(at(46, 45), Background);
+    // Cell 1 is the cursor: drawn at (-1, -1) and (-2, -2) of its place.
+    EXPECT_EQ(at(60 + 12, 12), IconColour);
+    EXPECT_EQ(at(60 + 44, 44), IconColour);
+    EXPECT_EQ(at(60 + 45, 45), Background);
+    // Cell 3 is empty.
+    EXPECT_EQ(at(3 * 60 + 30, 30), Background);
+    EXPECT_FALSE(scene.lastRequestSmall);
+}
+
+TEST_F(GridPicture, NarrowCellsAskForTheSmallPictures)
+{
+    noSelection();
+    plainBackground();
+    scene.entries = 1;
+    Grid.Layout = GridLayout{34, 34, 10, 1};
+    Grid.Cursor = {5, 0};
+    redrawGrid();
+    EXPECT_TRUE(scene.lastRequestSmall);
+    EXPECT_EQ(at(9, 9), IconColour);   // 17 - 8
+    EXPECT_EQ(at(24, 24), IconColour);
+    EXPECT_EQ(at(25, 25), Background);
+
+    Grid.Layout.CellWidth = 35;
+    redrawGrid();
+    EXPECT_FALSE(scene.lastRequestSmall);
+}
+
+TEST_F(GridPicture, MissingFilesShowACrossInTheGridColour)
+{
+    noSelection();
+    plainBackground();
+    scene.entries = 2;
+    scene.missingFrom = 1;
+    scene.draw.TabGridColor = RGB(0, 255, 0);
+    Grid.Cursor = {0, 0};
+    redrawGrid();
+    EXPECT_EQ(at(60 + 20, 20), RGB(0, 255, 0));
+    EXPECT_EQ(at(60 + 40, 20), RGB(0, 255, 0));  // the other diagonal
+    EXPECT_EQ(at(60 + 30, 10), Background);
+}
+
+TEST_F(GridPicture, ScrollingShowsTheLaterEntries)
+{
+    noSelection();
+    plainBackground();
+    scene.entries = 40;
+    scene.missingFrom = 36;  // entries 36 to 39 are crosses
+    updateScrollRange(Grid, 40);
+    setScrollPosition(Grid, 1);
+    Grid.Cursor = {-1, -1};
+    redrawGrid();
+    // Row 4 now shows entries 30 to 35 (icons), row 5 does not exist.
+    EXPECT_EQ(at(30, 4 * 60 + 30), IconColour);
+    refreshIcons(false);
+    EXPECT_EQ(at(30, 4 * 60 + 30), IconColour);
+    setScrollPosition(Grid, 2);
+    refreshIcons(false);
+    // Row 4 now shows entries 36 to 41: a cross, then empty cells.
+    EXPECT_EQ(at(20, 4 * 60 + 20), scene.draw.TabGridColor);
+    EXPECT_EQ(at(4 * 60 + 30, 4 * 60 + 30), Background);
+}
+
+TEST_F(GridPicture, GridLinesFrameEveryCellTwice)
+{
+    RenderBuffer& paint = GridSurfaces.Paint;
+    render_test::fillBuffer(paint, Background);
+    drawGridLines(paint.Dc, nullptr, Grid.Layout);
+    const COLORREF line = RGB(0x38, 0x6D, 0x64);
+    for (int x : {0, 1, 60, 61, 300, 301, 358, 359}) {
+        EXPECT_EQ(paint.pixel(x, 30), line) << x;
+    }
+    for (int x : {2, 59, 62, 302, 357}) {
+        EXPECT_EQ(paint.pixel(x, 30), Background) << x;
+    }
+    for (int y : {0, 1, 60, 61, 240, 241, 298, 299}) {
+        EXPECT_EQ(paint.pixel(30, y), line) << y;
+    }
+
+    render_test::fillBuffer(paint, Background);
+    scene.draw.TabDrawGridLine = 0;
+    drawGridLines(paint.Dc, &scene.draw, Grid.Layout);
+    EXPECT_EQ(paint.pixel(0, 30), Background);
+
+    scene.draw.TabDrawGridLine = 1;
+    scene.draw.TabGridType = 2;  // dotted: some pixels of the line are left
+    scene.draw.TabGridColor = RGB(255, 255, 255);
+    drawGridLines(paint.Dc, &scene.draw, Grid.Layout);
+    int lit = 0;
+    for (int y = 2; y < 58; ++y) {
+        lit += paint.pixel(0, y) == RGB(255, 255, 255) ? 1 : 0;
+    }
+    EXPECT_GT(lit, 0);
+    EXPECT_LT(lit, 56);
+}
+
+TEST_F(GridPicture, ARedrawInsideARedrawRunsAfterwardsInsteadOfWaiting)
+{
+    noSelection();
+    plainBackground();
+    scene.entries = 1;
+    int nested = 0;
+    scene.duringIcon = [&] {
+        if (nested++ == 0) {
+            redrawGrid();  // as a timer tick inside a modal loop would
+        }
+    };
+    redrawGrid();
+    // The first pass asks its one entry cell and 29 empty ones; the pending pass again.
+    EXPECT_EQ(scene.iconRequests, 60);
+}
+
+TEST_F(GridPicture, ARedrawFromAnotherThreadWaitsForTheFirst)
+{
+    noSelection();
+    plainBackground();
+    std::atomic<bool> firstInside{false};
+    std::atomic<bool> overlapped{false};
+    std::atomic<int> depth{0};
+    scene.duringIcon = [&] {
+        if (++depth > 1) {
+            overlapped = true;
+        }
+        firstInside = true;
+        Sleep(1);
+        --depth;
+    };
+    std::thread other([&] {
+        while (!firstInside) {
+            Sleep(1);
+        }
+        refreshIcons(false);
+    });
+    redrawGrid();
+    other.join();
+    EXPECT_FALSE(overlapped);
+}
