@@ -4,6 +4,7 @@ zelk_test(shortcut_core_tests CORE SOURCES
 
 zelk_test(shortcut_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/shortcut_resolve_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shortcut_entry_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shortcut_test_files.cpp
   DEPS zelk_shortcut ole32 uuid)
 
