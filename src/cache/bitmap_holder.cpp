@@ -1,0 +1,300 @@
+#include "cache/bitmap_holder.h"
+
+#include "cache/bitmap_file.h"
+#include "cache/region_data.h"
+#include "cache/region_scan.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace {
+// Reads the whole file with the Windows file functions; empty on failure.
+bool readFileBytes(const char* path, std::vector<uint8_t>& bytes)
+{
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    DWORD high = 0;
+    DWORD size = GetFileSize(file, &high);
+    bool ok = size != INVALID_FILE_SIZE && high == 0;
+    if (ok) {
+        try {
+            bytes.resize(size);
+        } catch (const std::bad_alloc&) {
+            ok = false;
+        }
+    }
+    DWORD read = 0;
+    ok = ok && (size == 0 || (ReadFile(file, bytes.data(), size, &read, nullptr) && read == size));
+    CloseHandle(file);
+    return ok;
+}
+
+HRGN regionOfPixels(const PixelRows& pixels, uint32_t transparent)
+{
+    std::vector<uint8_t> data;
+    try {
+        std::vector<RegionRun> runs;
+        if (!collectOpaqueRuns(pixels, transparent, runs)) {
+            return nullptr;
+        }
+        data = regionDataOf(runs);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return regionFromData(data.data(), data.size());
+}
+}
+
+CBitmapDC::~CBitmapDC()
+{
+    CBitmapDC::release();
+}
+
+void CBitmapDC::releaseBitmap()
+{
+    if (MemoryDC != nullptr && PreviousObject != nullptr) {
+        SelectObject(MemoryDC, PreviousObject);
+    }
+    if (Bitmap != nullptr) {
+        DeleteObject(Bitmap);
+    }
+    std::free(BitmapInfo);
+    if (MemoryDC != nullptr) {
+        DeleteDC(MemoryDC);
+    }
+    FileHeader = {};
+    BitmapInfo = nullptr;
+    BitmapInfoSize = 0;
+    Bitmap = nullptr;
+    PreviousObject = nullptr;
+    BitmapDesc = {};
+    Bits = nullptr;
+    TopDown = false;
+    MemoryDC = nullptr;
+    SourcePath[0] = '\0';
+}
+
+void CBitmapDC::release()
+{
+    releaseBitmap();
+}
+
+bool CBitmapDC::selectIntoMemoryDC(HDC reference)
+{
+    MemoryDC = CreateCompatibleDC(reference);
+    if (MemoryDC == nullptr) {
+        return false;
+    }
+    PreviousObject = SelectObject(MemoryDC, Bitmap);
+    return PreviousObject != nullptr;
+}
+
+int CBitmapDC::loadBitmapFile(const char* path)
+{
+    if (path == nullptr) {
+        return 0;
+    }
+    std::vector<uint8_t> file;
+    BitmapFileLayout layout;
+    if (!readFileBytes(path, file) || !parseBitmapFile(file.data(), file.size(), layout)) {
+        FileHeader = {};
+        return 0;
+    }
+    std::memcpy(&FileHeader, file.data(), BitmapFileHeaderSize);
+    auto* info = static_cast<BITMAPINFO*>(std::malloc(layout.infoSize));
+    if (info == nullptr) {
+        FileHeader = {};
+        return 0;
+    }
+    std::memcpy(info, file.data() + BitmapFileHeaderSize, layout.infoSize);
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (section == nullptr || bits == nullptr) {
+        if (section != nullptr) {
+            DeleteObject(section);
+        }
+        std::free(info);
+        FileHeader = {};
+        return 0;
+    }
+    std::memcpy(bits, file.data() + layout.bitsOffset, static_cast<size_t>(layout.copyBytes()));
+    BitmapInfo = info;
+    BitmapInfoSize = layout.infoSize;
+    Bitmap = section;
+    Bits = static_cast<uint8_t*>(bits);
+    TopDown = layout.height < 0;
+    GetObjectA(section, sizeof BitmapDesc, &BitmapDesc);
+    if (std::strlen(path) < sizeof SourcePath) {
+        std::strcpy(SourcePath, path);
+    }
+    return 1;
+}
+
+CBitmapRgnDC::~CBitmapRgnDC()
+{
+    CBitmapRgnDC::release();
+}
+
+void CBitmapRgnDC::release()
+{
+    if (Region != nullptr) {
+        DeleteObject(Region);
+        Region = nullptr;
+    }
+}
+
+void CBitmapRgnDC::releaseAll()
+{
+    release();
+    releaseBitmap();
+}
+
+void CBitmapRgnDC::adoptRegion(HRGN region)
+{
+    release();
+    Region = region;
+}
+
+int CBitmapRgnDC::loadBitmap(HDC reference, const char* path)
+{
+    releaseAll();
+    if (loadBitmapFile(path) == 0) {
+        return 0;
+    }
+    if (!selectIntoMemoryDC(reference)) {
+        releaseBitmap();
+        return 0;
+    }
+    return 1;
+}
+
+int CBitmapRgnDC::createBlank(HDC reference, int width, int height, bool dib)
+{
+    releaseAll();
+    if (width <= 0 || height <= 0) {
+        return 0;
+    }
+    Bitmap = CreateCompatibleBitmap(reference, width, height);
+    if (Bitmap == nullptr) {
+        return 0;
+    }
+    GetObjectA(Bitmap, sizeof BitmapDesc, &BitmapDesc);
+    if (dib) {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = BitmapDesc.bmBitsPixel;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HBITMAP section = CreateDIBSection(reference, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (section == nullptr) {
+            releaseBitmap();
+            return 0;
+        }
+        DeleteObject(Bitmap);
+        Bitmap = section;
+        Bits = static_cast<uint8_t*>(bits);
+        GetObjectA(Bitmap, sizeof BitmapDesc, &BitmapDesc);
+    }
+    if (!selectIntoMemoryDC(reference)) {
+        releaseBitmap();
+        return 0;
+    }
+    return 1;
+}
+
+int CBitmapRgnDC::makeRegion(int32_t transparent)
+{
+    const int bitsPerPixel = BitmapDesc.bmBitsPixel;
+    if (Bits == nullptr || BitmapDesc.bmWidth <= 0 || BitmapDesc.bmHeight == 0 || bitsPerPixel < 8 ||
+        bitsPerPixel > 32) {
+        return 0;
+    }
+    PixelRows pixels;
+    pixels.bits = Bits;
+    pixels.width = BitmapDesc.bmWidth;
+    pixels.height = BitmapDesc.bmHeight < 0 ? -BitmapDesc.bmHeight : BitmapDesc.bmHeight;
+    pixels.bytesPerPixel = bitsPerPixel / 8;
+    pixels.topDown = TopDown;
+    uint32_t key = transparent == -1 ? firstPixelColour(pixels) : static_cast<uint32_t>(transparent);
+    HRGN region = regionOfPixels(pixels, key);
+    if (region == nullptr) {
+        return 0;
+    }
+    adoptRegion(region);
+    return 1;
+}
+
+HRGN CBitmapRgnDC::copyRegion() const
+{
+    if (Region == nullptr) {
+        return nullptr;
+    }
+    HRGN copy = CreateRectRgn(0, 0, 0, 0);
+    if (copy != nullptr && CombineRgn(copy, Region, nullptr, RGN_COPY) == ERROR) {
+        DeleteObject(copy);
+        return nullptr;
+    }
+    return copy;
+}
+
+HRGN regionFromData(const uint8_t* data, size_t size)
+{
+    if (!isValidRegionData(data, size)) {
+        return nullptr;
+    }
+    return ExtCreateRegion(nullptr, static_cast<DWORD>(size), reinterpret_cast<const RGNDATA*>(data));
+}
+
+HRGN regionFromBitmap(HBITMAP bitmap)
+{
+    BITMAP desc = {};
+    if (bitmap == nullptr || GetObjectA(bitmap, sizeof desc, &desc) == 0 || desc.bmBitsPixel < 8 ||
+        desc.bmBitsPixel > 32 || desc.bmWidth <= 0 || desc.bmHeight <= 0) {
+        return nullptr;
+    }
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = desc.bmWidth;
+    info.bmiHeader.biHeight = desc.bmHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = desc.bmBitsPixel;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (section == nullptr) {
+        return nullptr;
+    }
+    HRGN region = nullptr;
+    HDC from = CreateCompatibleDC(nullptr);
+    HDC to = CreateCompatibleDC(nullptr);
+    if (from != nullptr && to != nullptr) {
+        HGDIOBJ oldFrom = SelectObject(from, bitmap);
+        HGDIOBJ oldTo = SelectObject(to, section);
+        BitBlt(to, 0, 0, desc.bmWidth, desc.bmHeight, from, 0, 0, SRCCOPY);
+        GdiFlush();
+        SelectObject(from, oldFrom);
+        SelectObject(to, oldTo);
+        PixelRows pixels;
+        pixels.bits = static_cast<const uint8_t*>(bits);
+        pixels.width = desc.bmWidth;
+        pixels.height = desc.bmHeight;
+        pixels.bytesPerPixel = desc.bmBitsPixel / 8;
+        region = regionOfPixels(pixels, firstPixelColour(pixels));
+    }
+    if (from != nullptr) {
+        DeleteDC(from);
+    }
+    if (to != nullptr) {
+        DeleteDC(to);
+    }
+    DeleteObject(section);
+    return region;
+}

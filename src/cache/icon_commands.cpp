@@ -1,0 +1,158 @@
+#include "cache/icon_commands.h"
+
+#include "app/show_message.h"
+#include "app/text.h"
+#include "cache/cache_store.h"
+#include "cache/entry_icons.h"
+#include "cache/icon_key.h"
+#include "cache/safe_file.h"
+#include "cache/shared_icons.h"
+#include "model/item_store.h"
+
+#include <cstring>
+#include <vector>
+
+FileDialogFunction OpenFileDialogInUse = GetOpenFileNameA;
+FileDialogFunction SaveFileDialogInUse = GetSaveFileNameA;
+
+namespace {
+constexpr UINT StoredCustomIconText = 844;
+
+// The dialog starts at the entry's path, except for a bare drive ("C:" or "C:\").
+void initialFileName(char (&buffer)[PathCapacity], const char* path)
+{
+    size_t n = std::strlen(path);
+    bool bareDrive = (n == 2 && path[1] == ':') || (n == 3 && path[1] == ':' && path[2] == '\\');
+    if (bareDrive || !copyText(buffer, sizeof buffer, path)) {
+        buffer[0] = '\0';
+    }
+}
+
+void reloadCustomPictures(ItemRecord& entry, const char* directory)
+{
+    CacheLock lock;
+    entry.UserIcon = 1;
+    if (hasEntry(directory, entry.Name, UserIconCacheArchive)) {
+        freeEntryIcons(entry);
+        readIconPair(entry, directory, LargeIconSize, true);
+        readIconPair(entry, directory, SmallIconSize, true);
+    }
+}
+
+bool chooseIconFile(HWND owner, const char* startPath, char (&chosen)[PathCapacity])
+{
+    initialFileName(chosen, startPath);
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = "ICON files {*.*}\0*.*\0\0";
+    dialog.lpstrFile = chosen;
+    dialog.nMaxFile = sizeof chosen;
+    dialog.Flags = OFN_PATHMUSTEXIST;
+    return OpenFileDialogInUse(&dialog) != 0;
+}
+}
+
+bool refetchEntryIcon(int32_t tab, int32_t position)
+{
+    ItemRecord* entry = itemAt(tab, position);
+    char directory[PathCapacity];
+    if (entry == nullptr || !entryIconDirectory(directory, tab, entry->FilePath)) {
+        return false;
+    }
+    bool fetched =
+        replaceShellIcon(directory, IconCacheArchive, entry->FilePath, entry->Name, LargeIconSize, false) &&
+        replaceShellIcon(directory, SmallIconCacheArchive, entry->FilePath, entry->Name, SmallIconSize, true);
+    if (!fetched) {
+        fetched = cacheEntryIcons(nullptr, tab, entry->FilePath, entry->Name, IconCacheArchive,
+                                  SmallIconCacheArchive);
+    }
+    if (!fetched) {
+        ItemFields fields = *entry;
+        fields.Attribute = ItemMissingAttribute;
+        updateItem(fields, tab, position);
+        return false;
+    }
+    if (entry->Attribute == ItemMissingAttribute) {
+        ItemFields fields = *entry;
+        fields.Attribute = 0;
+        updateItem(fields, tab, position);
+    }
+    CacheLock lock;
+    entry->UserIcon = 0;
+    if (entry->LargeIcon != nullptr && isSharedLargePicture(entry->LargeIcon)) {
+        char key[IconKeyCapacity];
+        iconKeyOf(key, entry->Name, isFolderItem(*entry));
+        refreshSharedIcon(key, directory, entry->Name);
+    } else {
+        freeEntryIcons(*entry);
+        readIconPair(*entry, directory, LargeIconSize, false);
+        readIconPair(*entry, directory, SmallIconSize, false);
+    }
+    return true;
+}
+
+bool setCustomIcon(HWND owner, int32_t tab, int32_t position)
+{
+    ItemRecord* entry = itemAt(tab, position);
+    char directory[PathCapacity];
+    if (entry == nullptr || !entryIconDirectory(directory, tab, entry->FilePath)) {
+        return false;
+    }
+    if (hasEntry(directory, entry->Name, UserIconCacheArchive) &&
+        showMessage(owner, GetModuleHandleA(nullptr), CaptionConfirm, MB_YESNO | MB_ICONQUESTION,
+                    StoredCustomIconText, entry->FilePath) == IDYES) {
+        reloadCustomPictures(*entry, directory);
+        return true;
+    }
+    char chosen[PathCapacity];
+    if (!chooseIconFile(owner, entry->FilePath, chosen)) {
+        return false;
+    }
+    bool stored =
+        replaceShellIcon(directory, UserIconCacheArchive, chosen, entry->Name, LargeIconSize, false) &&
+        replaceShellIcon(directory, UserSmallIconCacheArchive, chosen, entry->Name, SmallIconSize, true);
+    if (!stored) {
+        stored = storeShellIcon(directory, UserIconCacheArchive, chosen, entry->Name, LargeIconSize, false) &&
+                 storeShellIcon(directory, UserSmallIconCacheArchive, chosen, entry->Name, SmallIconSize, true);
+    }
+    if (!stored) {
+        return false;
+    }
+    reloadCustomPictures(*entry, directory);
+    return true;
+}
+
+bool writeIconBitmapFile(const char* path, const uint8_t* pixels, bool mask)
+{
+    std::vector<uint8_t> file = iconBitmapFile(pixels, mask);
+    return writeFileReplacing(path, file.data(), file.size());
+}
+
+bool exportEntryIcon(HWND owner, int32_t tab, int32_t position, bool mask)
+{
+    std::vector<uint8_t> pixels;
+    {
+        CacheLock lock;
+        ItemRecord* entry = itemAt(tab, position);
+        const unsigned char* picture = entry == nullptr ? nullptr : (mask ? entry->LargeIconMask : entry->LargeIcon);
+        if (picture == nullptr) {
+            return false;
+        }
+        size_t bytes = mask ? maskPictureBytes(LargeIconSize) : colourPictureBytes(LargeIconSize);
+        pixels.assign(picture, picture + bytes);
+    }
+    char path[PathCapacity] = {};
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = "Bitmap files {*.bmp}\0*.bmp\0\0";
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = sizeof path;
+    // A new file name must be accepted: only the folder has to exist.
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
+    if (SaveFileDialogInUse(&dialog) == 0 || path[0] == '\0') {
+        return false;
+    }
+    return writeIconBitmapFile(path, pixels.data(), mask);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Icon pictures: the shell's icon of a file turned into two fixed-size device-independent
+// pictures (colour at 32 bits per pixel, mask at 16), stored in the icon archives, and
+// turned back into drawing objects.
+//   large: 32x32, colour 4,096 bytes, mask 2,048 bytes
+//   small: 16x16, colour 1,024 bytes, mask   512 bytes
+// Rows bottom-up without gaps; mask pixels 0x0000 where the icon is opaque, 0x7FFF where not.
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+constexpr int LargeIconSize = 32;
+constexpr int SmallIconSize = 16;
+
+inline size_t colourPictureBytes(int size) { return static_cast<size_t>(size) * size * 4; }
+inline size_t maskPictureBytes(int size) { return static_cast<size_t>(size) * size * 2; }
+
+// The shell's icon for a path (environment references expanded first); null when the shell
+// gives none. SHGetFileInfoA's result decides: for a missing file it answers 0 and may still
+// leave a handle behind. The caller destroys the icon.
+HICON shellIconOf(const char* path, bool small);
+
+// The colour and mask pictures of an icon at size x size; false when they cannot be had.
+bool iconPictures(HICON icon, int size, std::vector<uint8_t>& colour, std::vector<uint8_t>& mask);
+
+// Fetches the file's icon and stores (or, with `replace`, replaces) its pictures as `name`
+// and `name` + "_Mask" in the archive's directory. Storing: true when the shell gave an icon
+// and both pictures were stored; replacing: the result of the mask's replacement.
+bool storeShellIcon(const char* directory, int archive, const char* filePath, const char* name,
+                    int size, bool small);
+bool replaceShellIcon(const char* directory, int archive, const char* filePath, const char* name,
+                      int size, bool small);
+
+// Drawing objects of a picture pair: two DIB sections and an icon made from them; all three
+// null on failure. The caller deletes them.
+struct IconObjects {
+    HBITMAP colour = nullptr;
+    HBITMAP mask = nullptr;
+    HICON icon = nullptr;
+};
+IconObjects iconObjectsOf(const uint8_t* colour, const uint8_t* mask, int size);
+void deleteIconObjects(IconObjects& objects);
+
+// A 32x32 picture as a ".bmp" file: 14-byte file header, 40-byte information header (32 bits
+// per pixel for the colour, 16 for the mask), then the pixels: 4,150 or 2,102 bytes.
+std::vector<uint8_t> iconBitmapFile(const uint8_t* pixels, bool mask);
