@@ -13,14 +13,6 @@
 
 namespace {
 
-std::string moduleFolder()
-{
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string s = path;
-    return s.substr(0, s.rfind('\\'));
-}
-
 // A link to the control panel: a shell item without a file path.
 bool writeControlPanelLink(const std::string& linkPath)
 {
@@ -54,7 +46,7 @@ bool writeControlPanelLink(const std::string& linkPath)
 
 TEST(EntryFromShortcut, BuiltFromTheTarget)
 {
-    std::string folder = freshFolder(moduleFolder(), "shortcut_entry");
+    std::string folder = freshFolder(programFolder(), "shortcut_entry");
     ASSERT_FALSE(folder.empty());
     std::string target = folder + "\\app.exe";
     ASSERT_TRUE(writeFileBytes(target, "MZ"));
@@ -74,7 +66,7 @@ TEST(EntryFromShortcut, BuiltFromTheTarget)
 
 TEST(EntryFromShortcut, NothingForWhatGivesNoFile)
 {
-    std::string folder = freshFolder(moduleFolder(), "shortcut_entry_none");
+    std::string folder = freshFolder(programFolder(), "shortcut_entry_none");
     ASSERT_FALSE(folder.empty());
     ItemRecord entry;
     clearItemRecord(entry);

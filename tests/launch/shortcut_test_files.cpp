@@ -81,6 +81,17 @@ std::string currentFolder()
     return n > 0 && n < sizeof folder ? std::string(folder) : std::string();
 }
 
+std::string programFolder()
+{
+    char path[MAX_PATH];
+    DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+    if (n == 0 || n >= sizeof path) {
+        return std::string();
+    }
+    std::string s = path;
+    return s.substr(0, s.rfind('\\'));
+}
+
 bool writeFileBytes(const std::string& path, const std::string& bytes)
 {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);

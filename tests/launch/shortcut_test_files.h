@@ -19,6 +19,8 @@ bool writeShortcut(const std::string& linkPath, const ShortcutSpec& spec);
 std::string freshFolder(const std::string& parent, const std::string& name);
 // The current directory (the test's own folder, on the drive of the test program).
 std::string currentFolder();
+// The folder of the test program itself.
+std::string programFolder();
 // Writes bytes into a file (created or truncated).
 bool writeFileBytes(const std::string& path, const std::string& bytes);
 // Reads a whole file; "" when it cannot be read.

@@ -12,14 +12,6 @@
 
 namespace {
 
-std::string moduleFolder()
-{
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string s = path;
-    return s.substr(0, s.rfind('\\'));
-}
-
 std::string fullPath(const std::string& path)
 {
     char full[1024];
@@ -32,8 +24,8 @@ struct RelativePathTest : ::testing::Test {
 
     void SetUp() override
     {
-        std::strcpy(ExecutableFolder, moduleFolder().c_str());
-        folder = freshFolder(moduleFolder(), "relative_paths");
+        std::strcpy(ExecutableFolder, programFolder().c_str());
+        folder = freshFolder(programFolder(), "relative_paths");
         ASSERT_FALSE(folder.empty());
         ASSERT_TRUE(writeFileBytes(folder + "\\tool.exe", "MZ"));
     }
@@ -77,8 +69,8 @@ TEST_F(RelativePathTest, AcrossDrivesOnlyWithTheFlag)
 
     ASSERT_NE(makeRelativePath(file.c_str(), relative, 1), 0);
     // Made as if the file lay on the program's drive.
-    std::string onOwnDrive = moduleFolder().substr(0, 1) + file.substr(1);
-    EXPECT_EQ(fullPath(moduleFolder() + "\\" + relative), onOwnDrive);
+    std::string onOwnDrive = programFolder().substr(0, 1) + file.substr(1);
+    EXPECT_EQ(fullPath(programFolder() + "\\" + relative), onOwnDrive);
     EXPECT_EQ(std::string(relative).rfind("..\\", 0), 0u);
 }
 

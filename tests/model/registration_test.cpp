@@ -51,14 +51,6 @@ HDROP makeDrop(const std::vector<std::string>& names)
     return static_cast<HDROP>(memory);
 }
 
-std::string moduleFolder()
-{
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string s = path;
-    return s.substr(0, s.rfind('\\'));
-}
-
 std::vector<std::string> tabPaths(int32_t tab)
 {
     std::vector<std::string> paths;
@@ -85,9 +77,9 @@ struct RegistrationTest : ::testing::Test {
         setInfoDefaults();
         InfoSettings.UseCache = 0;
         clearItemStore();
-        std::strcpy(ExecutableFolder, moduleFolder().c_str());
+        std::strcpy(ExecutableFolder, programFolder().c_str());
 
-        folder = freshFolder(moduleFolder(), "registration");
+        folder = freshFolder(programFolder(), "registration");
         ASSERT_FALSE(folder.empty());
         for (const char* name : {"tool.exe", "PROG.EXE", "notes.txt", "b.exe", "a.exe", "c.exe"}) {
             ASSERT_TRUE(writeFileBytes(folder + "\\" + name, "MZ"));
@@ -257,8 +249,8 @@ TEST_F(RegistrationTest, RelativePathsAcrossDrivesOnlyWhenAsked)
     item = itemAt(tab, 1);
     ASSERT_STRNE(item->Relative, "");
     char full[MAX_PATH];
-    GetFullPathNameA((moduleFolder() + "\\" + item->Relative).c_str(), sizeof full, full, nullptr);
-    EXPECT_EQ(std::string(full), moduleFolder().substr(0, 1) + ":\\second.exe");
+    GetFullPathNameA((programFolder() + "\\" + item->Relative).c_str(), sizeof full, full, nullptr);
+    EXPECT_EQ(std::string(full), programFolder().substr(0, 1) + ":\\second.exe");
 }
 
 TEST_F(RegistrationTest, DoubleBytePathsSplitAtTheRealSeparator)
