@@ -7,6 +7,7 @@
 #include "app/system_settings.h"
 #include "app/version_code.h"
 #include "app/windows_version.h"
+#include "settings/ini.h"
 
 HINSTANCE ProgramInstance = nullptr;
 HWND MainWindow = nullptr;
@@ -146,6 +147,8 @@ StartupResult runStartup(HINSTANCE instance, int argc, const char* const* argv)
         result.outcome = StartupOutcome::AnotherInstance;
         return result;
     }
+
+    clearSettingsDocument();
 
     if (administratorRefused()) {
         result.outcome = StartupOutcome::RefusedAdministrator;
