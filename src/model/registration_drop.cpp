@@ -55,7 +55,7 @@ bool droppedFileName(HDROP drop, uint32_t index, char* name)
     return DragQueryFileA(drop, index, name, PathCapacity) == length;
 }
 
-int32_t registerDroppedFiles(HDROP drop, int32_t tab)
+int32_t registerDropIntoTab(HDROP drop, int32_t tab)
 {
     if (!isTabSlot(tab)) {
         return 0;

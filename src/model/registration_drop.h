@@ -17,7 +17,7 @@ int32_t dropTargetTab(HWND owner);
 // once the tab holds "AddFileLimitCount" entries when "AddFileLimit" is on. When at least
 // one was added and "Sort" is 1 or 3, the tab is sorted again. Names longer than 512
 // bytes are skipped (a cut name would name another file). Returns the number added.
-int32_t registerDroppedFiles(HDROP drop, int32_t tab);
+int32_t registerDropIntoTab(HDROP drop, int32_t tab);
 
 // Number of files in a drop.
 uint32_t droppedFileCount(HDROP drop);

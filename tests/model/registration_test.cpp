@@ -105,7 +105,7 @@ struct RegistrationTest : ::testing::Test {
     int32_t drop(const std::vector<std::string>& names)
     {
         HDROP handle = makeDrop(names);
-        int32_t added = registerDroppedFiles(handle, tab);
+        int32_t added = registerDropIntoTab(handle, tab);
         DragFinish(handle);
         return added;
     }
