@@ -10,28 +10,6 @@
 
 namespace {
 
-std::string renderSettings()
-{
-    IniTextBuffer text;
-    SettingsDocument.render(text);
-    return std::string(text.data != nullptr ? text.data : "", text.length);
-}
-
-// Writes the document as the file would hold it and reads it back.
-std::string roundTripSettings()
-{
-    std::string text = renderSettings();
-    clearSettingsDocument();
-    SettingsDocument.parse(text.c_str(), static_cast<int32_t>(text.size() + 1));
-    return text;
-}
-
-void parseSettings(const std::string& text)
-{
-    clearSettingsDocument();
-    SettingsDocument.parse(text.c_str(), static_cast<int32_t>(text.size() + 1));
-}
-
 class ItemPersistenceTest : public ItemStoreFixture {
 protected:
     void SetUp() override

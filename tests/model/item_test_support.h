@@ -1,6 +1,8 @@
 #pragma once
 // Small builders shared by the data model tests.
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "model/item_fill.h"
 #include "model/item_store.h"
+#include "settings/ini.h"
 
 inline ItemRecord makeItem(const char* path, uint32_t count = 0, int32_t attribute = 0x20)
 {
@@ -36,6 +39,28 @@ inline void fillTab(int32_t tab, int32_t count, const char* stem = "C:\\Files\\i
         std::snprintf(path, sizeof path, "%s%d.exe", stem, static_cast<int>(n));
         addItem(makeItem(path), tab, 0, nullptr);
     }
+}
+
+// The settings document in file form, and a document read from such text.
+inline std::string renderSettings()
+{
+    IniTextBuffer text;
+    SettingsDocument.render(text);
+    return std::string(text.data != nullptr ? text.data : "", text.length);
+}
+
+inline void parseSettings(const std::string& text)
+{
+    clearSettingsDocument();
+    SettingsDocument.parse(text.c_str(), static_cast<int32_t>(text.size() + 1));
+}
+
+// Writes the document as the file would hold it and reads it back; returns the text.
+inline std::string roundTripSettings()
+{
+    std::string text = renderSettings();
+    parseSettings(text);
+    return text;
 }
 
 // Resets the store and the icon hooks around every test.

@@ -6,23 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "model/item_test_support.h"
 #include "model/tab_record.h"
 #include "settings/ini.h"
 
 namespace {
-
-std::string renderSettings()
-{
-    IniTextBuffer text;
-    SettingsDocument.render(text);
-    return std::string(text.data != nullptr ? text.data : "", text.length);
-}
-
-void parseSettings(const std::string& text)
-{
-    clearSettingsDocument();
-    SettingsDocument.parse(text.c_str(), static_cast<int32_t>(text.size() + 1));
-}
 
 class TabInfoTest : public ::testing::Test {
 protected:
