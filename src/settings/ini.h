@@ -25,6 +25,7 @@
 
 struct IniTextBuffer;
 struct NodeBlock;
+struct IniArena;
 
 enum IniValueType : int32_t {
     IniInt = 0,       // one 32-bit signed integer, 4 bytes
@@ -37,6 +38,7 @@ enum IniValueType : int32_t {
 // Key names hold at most 127 bytes; section names at most 29 (only up to 28 are found and saved).
 constexpr int32_t IniKeyNameCapacity = 128;
 constexpr int32_t IniSectionNameCapacity = 30;
+constexpr int32_t IniShortNameCapacity = 32;
 
 // 32-bit fold of a name, used as a quick filter before comparing name bytes.
 uint32_t nameHash(const char* name, int32_t length);
@@ -100,19 +102,25 @@ public:
     void reset();
 
 private:
+    friend class CIniSection;
     void release();
     bool allocate(int32_t bytes);
     bool storeName(const char* name, int32_t length);
+    void* obtain(size_t bytes);
+    void giveBack(void* block);
 
-    char name_[IniKeyNameCapacity];
-    IniValueType type_;
-    unsigned char* value_;
-    int32_t capacity_;
-    int32_t nameLength_;
-    int32_t count_;
-    int32_t size_;
+    // The fields a look-up compares come first, so a miss touches one cache line.
     uint32_t hash_;
-    unsigned char inline_[8];  // holds values of up to 8 bytes without a heap buffer
+    int32_t nameLength_;
+    IniValueType type_;
+    int32_t size_;
+    int32_t count_;
+    int32_t capacity_;
+    char* name_;             // shortName_, or a longer buffer
+    unsigned char* value_;   // inline_, a buffer, or null
+    IniArena* arena_;        // storage of the section that holds the key; null for a key on its own
+    unsigned char inline_[8];                     // values of up to 8 bytes (every integer)
+    char shortName_[IniShortNameCapacity];        // names of up to 31 bytes
 };
 
 // One position of a section's ring of keys.
@@ -160,6 +168,7 @@ private:
     IniKeyNode* middle_;        // kept near the middle of the ring while keys are added
     NodeBlock* blocks_;           // storage of the nodes after the head
     int32_t blockUsed_;
+    IniArena* arena_;             // names and values of the keys, released with the section
 };
 
 class CIni {

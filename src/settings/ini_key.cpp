@@ -3,30 +3,50 @@
 #include <cstring>
 
 #include "settings/ini.h"
+#include "settings/ini_arena.h"
 #include "settings/ini_text.h"
 
+// h = NOT (h XOR (b << ((b + i) AND 31))) per byte, from h = 0. Since NOT (h XOR s) equals
+// h XOR (NOT s), the result is the XOR of all shifted bytes, inverted once per byte; this
+// form has no chain from byte to byte.
 uint32_t nameHash(const char* name, int32_t length)
 {
-    uint32_t h = 0;
+    uint32_t folded = 0;
     for (int32_t i = 0; i < length; ++i) {
         int32_t b = static_cast<signed char>(name[i]);
-        h = ~(h ^ (static_cast<uint32_t>(b) << ((b + i) & 31)));
+        folded ^= static_cast<uint32_t>(b) << ((b + i) & 31);
     }
-    return h;
+    return (length > 0 && (length & 1)) ? ~folded : folded;
 }
 
 CIniKey::CIniKey()
-    : type_(IniNone), value_(nullptr), capacity_(0), nameLength_(0), count_(0), size_(0), hash_(0)
+    : hash_(0), nameLength_(0), type_(IniNone), size_(0), count_(0), capacity_(0), name_(shortName_),
+      value_(nullptr), arena_(nullptr)
 {
-    name_[0] = '\0';
+    shortName_[0] = '\0';
 }
 
-CIniKey::~CIniKey() { release(); }
+CIniKey::~CIniKey()
+{
+    release();
+    if (name_ != shortName_)
+        giveBack(name_);
+}
+
+// Keys inside a section take their storage from the section's arena; a key on its own
+// uses the heap.
+void* CIniKey::obtain(size_t bytes) { return arena_ ? arena_->obtain(bytes) : std::malloc(bytes); }
+
+void CIniKey::giveBack(void* block)
+{
+    if (!arena_)
+        std::free(block);
+}
 
 void CIniKey::release()
 {
     if (value_ != inline_)
-        std::free(value_);
+        giveBack(value_);
     value_ = nullptr;
     capacity_ = 0;
     type_ = IniNone;
@@ -43,7 +63,7 @@ bool CIniKey::allocate(int32_t bytes)
     if (bytes <= static_cast<int32_t>(sizeof inline_)) {
         value_ = inline_;
     } else {
-        value_ = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(bytes)));
+        value_ = static_cast<unsigned char*>(obtain(static_cast<size_t>(bytes)));
         if (!value_)
             return false;
     }
@@ -54,7 +74,10 @@ bool CIniKey::allocate(int32_t bytes)
 void CIniKey::reset()
 {
     release();
-    name_[0] = '\0';
+    if (name_ != shortName_)
+        giveBack(name_);
+    name_ = shortName_;
+    shortName_[0] = '\0';
     nameLength_ = 0;
     hash_ = 0;
 }
@@ -63,6 +86,18 @@ bool CIniKey::storeName(const char* name, int32_t length)
 {
     if (!name || length <= 0 || length >= IniKeyNameCapacity || std::memchr(name, 0, static_cast<size_t>(length)))
         return false;
+    if (name_ != shortName_)
+        giveBack(name_);
+    name_ = shortName_;
+    if (length >= IniShortNameCapacity) {
+        char* longName = static_cast<char*>(obtain(static_cast<size_t>(length) + 1));
+        if (!longName) {
+            shortName_[0] = '\0';
+            nameLength_ = 0;
+            return false;
+        }
+        name_ = longName;
+    }
     std::memcpy(name_, name, static_cast<size_t>(length));
     name_[length] = '\0';
     nameLength_ = length;
@@ -105,11 +140,10 @@ void CIniKey::copyFrom(const CIniKey& other)
     if (&other == this)
         return;
     reset();
-    std::memcpy(name_, other.name_, static_cast<size_t>(other.nameLength_) + 1);
-    nameLength_ = other.nameLength_;
-    hash_ = other.hash_;
-    if (other.value_ && other.capacity_ > 0 && allocate(other.capacity_)) {
-        std::memcpy(value_, other.value_, static_cast<size_t>(other.capacity_));
+    if (other.nameLength_ > 0 && !storeName(other.name_, other.nameLength_))
+        return;
+    if (other.hasValue() && allocate(other.size_)) {
+        std::memcpy(value_, other.value_, static_cast<size_t>(other.size_));
         type_ = other.type_;
         count_ = other.count_;
         size_ = other.size_;

@@ -4,12 +4,17 @@
 #include <new>
 
 #include "settings/ini.h"
+#include "settings/ini_arena.h"
 
-// Nodes after the head are handed out from blocks of growing size, newest block first.
+// Nodes after the head are handed out from blocks of growing size, newest block first;
+// each node is constructed when it is handed out.
 struct NodeBlock {
     NodeBlock* older;
-    IniKeyNode* nodes;
     int32_t capacity;
+    IniKeyNode* nodes() { return reinterpret_cast<IniKeyNode*>(reinterpret_cast<char*>(this) + NodesOffset); }
+
+    static constexpr size_t NodesOffset = (sizeof(NodeBlock*) + sizeof(int32_t) + alignof(IniKeyNode) - 1) /
+                                          alignof(IniKeyNode) * alignof(IniKeyNode);
 };
 
 namespace {
@@ -31,13 +36,19 @@ int compareNames(const CIniKey& key, const char* name, int32_t length)
 }  // namespace
 
 CIniSection::CIniSection()
-    : keyCount_(0), headUsed_(false), cursor_(nullptr), middle_(nullptr), blocks_(nullptr), blockUsed_(0)
+    : keyCount_(0), headUsed_(false), cursor_(nullptr), middle_(nullptr), blocks_(nullptr), blockUsed_(0),
+      arena_(new (std::nothrow) IniArena)
 {
     name_[0] = '\0';
     head_.next = head_.previous = &head_;
+    head_.key.arena_ = arena_;  // without an arena the keys use the heap
 }
 
-CIniSection::~CIniSection() { clear(); }
+CIniSection::~CIniSection()
+{
+    clear();
+    delete arena_;
+}
 
 void CIniSection::setName(const char* name, int32_t length)
 {
@@ -50,14 +61,21 @@ void CIniSection::setName(const char* name, int32_t length)
 
 void CIniSection::clear()
 {
-    while (blocks_) {
+    // With the arena, keys own nothing themselves and their destructors have nothing to do.
+    for (int32_t used = blockUsed_; blocks_; ) {
         NodeBlock* older = blocks_->older;
-        delete[] blocks_->nodes;
-        delete blocks_;
+        if (!arena_) {
+            for (int32_t i = 0; i < used; ++i)
+                blocks_->nodes()[i].~IniKeyNode();
+        }
+        std::free(blocks_);
         blocks_ = older;
+        used = older ? older->capacity : 0;
     }
     blockUsed_ = 0;
     head_.key.reset();
+    if (arena_)
+        arena_->release();
     head_.next = head_.previous = &head_;
     headUsed_ = false;
     cursor_ = middle_ = nullptr;
@@ -71,18 +89,18 @@ IniKeyNode* CIniSection::newNode()
         int32_t capacity = blocks_ ? blocks_->capacity * 2 : FirstBlockNodes;
         if (capacity > LargestBlockNodes)
             capacity = LargestBlockNodes;
-        NodeBlock* block = new (std::nothrow) NodeBlock{blocks_, nullptr, capacity};
-        if (!block)
+        void* memory = std::malloc(NodeBlock::NodesOffset + sizeof(IniKeyNode) * static_cast<size_t>(capacity));
+        if (!memory)
             return nullptr;
-        block->nodes = new (std::nothrow) IniKeyNode[static_cast<size_t>(capacity)];
-        if (!block->nodes) {
-            delete block;
-            return nullptr;
-        }
+        NodeBlock* block = static_cast<NodeBlock*>(memory);
+        block->older = blocks_;
+        block->capacity = capacity;
         blocks_ = block;
         blockUsed_ = 0;
     }
-    return &blocks_->nodes[blockUsed_++];
+    IniKeyNode* node = new (&blocks_->nodes()[blockUsed_++]) IniKeyNode;
+    node->key.arena_ = arena_;
+    return node;
 }
 
 CIniKey* CIniSection::addKey()
@@ -114,13 +132,13 @@ bool CIniSection::discardLastKey()
     if (!headUsed_)
         return false;
     IniKeyNode* last = head_.previous;
+    if (last->number < keyCount_)
+        return false;  // counted keys stay
     if (cursor_ == last)
         cursor_ = nullptr;
     if (last == &head_) {
         headUsed_ = false;
         head_.key.reset();
-        if (keyCount_ > 0)
-            keyCount_ = 0;
         return true;
     }
     // Undo what addKey did to the middle node.
@@ -130,11 +148,15 @@ bool CIniSection::discardLastKey()
         middle_ = middle_->previous;
     last->previous->next = &head_;
     head_.previous = last->previous;
-    last->key.reset();
-    last->next = last->previous = nullptr;
-    --blockUsed_;  // the last node is always the newest slot of the newest block
-    if (keyCount_ > last->number)
-        keyCount_ = last->number;
+    // The last node is always the newest slot of the newest block.
+    if (blockUsed_ == 0) {
+        NodeBlock* emptied = blocks_;
+        blocks_ = emptied->older;
+        std::free(emptied);
+        blockUsed_ = blocks_ ? blocks_->capacity : 0;
+    }
+    last->~IniKeyNode();
+    --blockUsed_;
     return true;
 }
 

@@ -152,3 +152,25 @@ TEST(IniSection, CopyIsDeepAndKeepsOrder)
     EXPECT_EQ(original.keyCount(), 0);
     EXPECT_EQ(original.keyAt(0), nullptr);
 }
+
+TEST(IniSection, DiscardTakesOnlyUncountedKeys)
+{
+    CIniSection section;
+    fill(section, 8);  // fills the head and the first block of nodes exactly
+    EXPECT_FALSE(section.discardLastKey());
+    ASSERT_NE(section.addKey(), nullptr);
+    ASSERT_NE(section.addKey(), nullptr);
+    EXPECT_TRUE(section.discardLastKey());
+    EXPECT_TRUE(section.discardLastKey());
+    EXPECT_FALSE(section.discardLastKey());
+    fill(section, 0);
+    CIniKey* key = section.addKey();
+    int32_t value = 99;
+    ASSERT_TRUE(key->set("Next", 4, &value, 4, IniInt));
+    section.countKey();
+    ASSERT_EQ(section.keyCount(), 9);
+    EXPECT_EQ(valueOf(section.keyAt(7)), 7);
+    EXPECT_EQ(valueOf(section.keyAt(8)), 99);
+    EXPECT_EQ(valueOf(section.findKey("Next")), 99);
+    EXPECT_EQ(valueOf(section.findKey("Key_0")), 0);
+}

@@ -1,0 +1,61 @@
+// The same look-ups through the engine and through GetPrivateProfileStringA, on one tab
+// of growing size: the system function searches the file anew for every key.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/text.h"
+#include "settings_fixture.h"
+
+namespace {
+
+volatile size_t Sink;
+
+size_t engineLookups(const char* path, const std::vector<BenchKey>& keys)
+{
+    CIni document;
+    if (!document.load(path))
+        return 0;
+    char buffer[PathCapacity];
+    size_t total = 0;
+    CIniSection* section = document.findSection(keys.front().section.c_str());
+    for (const BenchKey& k : keys) {
+        const CIniKey* key = section ? section->findKey(k.name.c_str(), static_cast<int32_t>(k.name.size())) : nullptr;
+        if (key)
+            total += key->getBytes(buffer, sizeof buffer);
+    }
+    return total;
+}
+
+size_t profileLookups(const char* path, const std::vector<BenchKey>& keys)
+{
+    char buffer[PathCapacity];
+    size_t total = 0;
+    for (const BenchKey& k : keys)
+        total += GetPrivateProfileStringA(k.section.c_str(), k.name.c_str(), "", buffer, sizeof buffer, path);
+    return total;
+}
+
+}  // namespace
+
+int main()
+{
+    char path[MAX_PATH];
+    if (!GetFullPathNameA("settings_profile_bench.ini", sizeof path, path, nullptr))
+        return 1;
+    std::printf("one tab, 9 keys per entry; best of several runs\n");
+    std::printf("%8s %8s %14s %22s %8s\n", "entries", "keys", "engine us", "GetPrivateProfile us", "faster");
+    for (int entries : {32, 64, 128, 255}) {
+        CIni generated;
+        std::vector<BenchKey> keys = buildBenchDocument(generated, 1, entries);
+        if (!generated.save(path))
+            return 1;
+        double engineUs = bestMicroseconds(10, [&] { Sink = engineLookups(path, keys); });
+        double profileUs = bestMicroseconds(entries > 128 ? 2 : 3, [&] { Sink = profileLookups(path, keys); });
+        std::printf("%8d %8zu %14.0f %22.0f %7.0fx\n", entries, keys.size(), engineUs, profileUs, profileUs / engineUs);
+    }
+    DeleteFileA(path);
+    return 0;
+}

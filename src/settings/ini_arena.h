@@ -1,0 +1,23 @@
+#pragma once
+// Bump storage for the names and values of the keys of one section. Savers and the parser
+// set every key once, so nothing is given back singly; everything goes when the section
+// is cleared.
+
+#include <cstddef>
+
+struct IniArenaChunk;
+
+struct IniArena {
+    IniArenaChunk* chunks = nullptr;
+    char* next = nullptr;
+    size_t left = 0;
+    size_t nextChunkSize = 4096;
+
+    IniArena() = default;
+    IniArena(const IniArena&) = delete;
+    IniArena& operator=(const IniArena&) = delete;
+    ~IniArena() { release(); }
+
+    void* obtain(size_t bytes);  // 8-byte aligned; null when memory ran out
+    void release();
+};
