@@ -8,6 +8,7 @@
 #include "model/item_store.h"
 #include "model/tabs.h"
 #include "settings/settings_tables.h"
+#include "ui/grid_layout.h"
 #include "ui/command.h"
 #include "ui/style_records.h"
 #include "ui/tab_strip_menu.h"
@@ -116,10 +117,10 @@ HMENU buildOtherMenu()
 bool selectedCellHoldsEntry(ItemRecord** entry)
 {
     int tab = currentTab(TabStrip.Window);
-    if (tab < 0 || WindowParts.cursorEntryIndex == nullptr) {
+    if (tab < 0) {
         return false;
     }
-    *entry = itemAt(tab, WindowParts.cursorEntryIndex());
+    *entry = itemAt(tab, cursorEntryIndex(Grid));
     return *entry != nullptr;
 }
 }

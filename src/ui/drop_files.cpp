@@ -24,8 +24,8 @@ bool singleDroppedFolder(HDROP drop, char (&folder)[PathCapacity])
     if (DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0) != 1) {
         return false;
     }
-    UINT length = DragQueryFileA(drop, 0, folder, sizeof folder);
-    if (length == 0 || length >= sizeof folder) {
+    UINT needed = DragQueryFileA(drop, 0, nullptr, 0);
+    if (needed == 0 || needed >= sizeof folder || DragQueryFileA(drop, 0, folder, sizeof folder) != needed) {
         return false;
     }
     DWORD attributes = GetFileAttributesA(folder);
@@ -51,10 +51,10 @@ int32_t registerDroppedFiles(HDROP drop, int32_t tab)
         if (InfoSettings.AddFileLimit != 0 && next > InfoSettings.AddFileLimitCount) {
             break;
         }
-        char path[PathCapacity];
-        UINT length = DragQueryFileA(drop, i, path, sizeof path);
         // A longer name would be cut and so name another file: it is left out.
-        if (length == 0 || length >= sizeof path) {
+        UINT needed = DragQueryFileA(drop, i, nullptr, 0);
+        char path[PathCapacity];
+        if (needed == 0 || needed >= sizeof path || DragQueryFileA(drop, i, path, sizeof path) != needed) {
             continue;
         }
         if (WindowParts.registerFile(path, tab, true) != 0) {

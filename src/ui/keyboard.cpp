@@ -7,6 +7,7 @@
 #include "model/sort_tab.h"
 #include "model/tabs.h"
 #include "settings/settings_tables.h"
+#include "ui/grid_layout.h"
 #include "ui/command.h"
 #include "ui/window_parts.h"
 #include "../resources/window_ids.h"
@@ -100,10 +101,10 @@ bool onShiftKey(HWND window, WPARAM key)
 bool changeSelectedCount(HWND window, int delta)
 {
     int tab = currentTab(TabStrip.Window);
-    if (tab < 0 || WindowParts.cursorEntryIndex == nullptr) {
+    if (tab < 0) {
         return false;
     }
-    ItemRecord* item = itemAt(tab, WindowParts.cursorEntryIndex());
+    ItemRecord* item = itemAt(tab, cursorEntryIndex(Grid));
     if (item == nullptr) {
         return false;
     }

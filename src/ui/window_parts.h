@@ -26,7 +26,6 @@ struct WindowPartHooks {
     bool (*isPointerOverGrid)() = nullptr;
     void (*selectCellAt)(HWND window, int x, int y) = nullptr;  // click on the grid
     int32_t (*entryIndexAtPoint)(int x, int y) = nullptr;       // -1: no cell there
-    int32_t (*cursorEntryIndex)() = nullptr;
     void (*onVerticalScroll)(HWND window, WPARAM wParam) = nullptr;
     void (*onWheelScroll)(HWND window, int delta) = nullptr;    // plain wheel
     void (*onWheelCellSize)(HWND window, int delta) = nullptr;  // Shift + wheel

@@ -1,0 +1,137 @@
+#include "window_fixture.h"
+
+#include <shlobj.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/item_store.h"
+#include "model/tabs.h"
+#include "settings/settings_tables.h"
+#include "ui/drop_files.h"
+#include "ui/window_parts.h"
+
+namespace {
+using DropTest = WindowTest;
+
+// A DROPFILES block as Explorer makes it: wide names, each terminated, then one more 0.
+HDROP makeDrop(const std::vector<std::wstring>& files)
+{
+    size_t chars = 1;
+    for (const std::wstring& file : files) {
+        chars += file.size() + 1;
+    }
+    HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + chars * sizeof(wchar_t));
+    auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    auto* names = reinterpret_cast<wchar_t*>(header + 1);
+    for (const std::wstring& file : files) {
+        memcpy(names, file.c_str(), (file.size() + 1) * sizeof(wchar_t));
+        names += file.size() + 1;
+    }
+    GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+std::vector<std::string> registered;
+int registerAll(const char* path, int32_t tab, bool applyFilters)
+{
+    if (!applyFilters) {
+        return 0;
+    }
+    registered.push_back(path);
+    ItemFields fields = {};
+    lstrcpynA(fields.FilePath, path, sizeof fields.FilePath);
+    lstrcpynA(fields.Name, strrchr(path, '\\') + 1, sizeof fields.Name);
+    return addItem(fields, tab, 0, nullptr) >= 0 ? 1 : 0;
+}
+
+DropKeys noKeys() { return {false, false}; }
+DropKeys controlKey() { return {false, true}; }
+
+struct DropFixture : DropTest {
+    void SetUp() override
+    {
+        DropTest::SetUp();
+        registered.clear();
+        WindowParts.registerFile = registerAll;
+        dropKeysInUse = noKeys;
+    }
+    void drop(const std::vector<std::wstring>& files)
+    {
+        SendMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(makeDrop(files)), 0);
+    }
+};
+
+TEST_F(DropFixture, WithoutACurrentTabMessage790IsShownAndNothingRegistered)
+{
+    drop({L"C:\\windows\\notepad.exe"});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, stringText(790));
+    EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_ICONHAND));
+    EXPECT_TRUE(registered.empty());
+}
+
+TEST_F(DropFixture, PlainDropRegistersEveryFileInDropOrderWithJapaneseNames)
+{
+    addTabs({"Main"});
+    drop({L"C:\\b.exe", L"C:\\\x65e5\x672c\x8a9e.txt", L"C:\\a.exe"});
+    EXPECT_EQ(registered, (std::vector<std::string>{"C:\\b.exe", "C:\\\x93\xfa\x96\x7b\x8c\xea.txt", "C:\\a.exe"}));
+    EXPECT_EQ(itemCount(0), 3);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DropFixture, NameSortedTabsAreSortedAgainAfterADrop)
+{
+    addTabs({"Main"});
+    InfoSettings.Sort = 1;
+    drop({L"C:\\zulu.exe", L"C:\\alpha.exe"});
+    ASSERT_EQ(itemCount(0), 2);
+    EXPECT_STREQ(itemAt(0, 0)->FilePath, "C:\\alpha.exe");
+    InfoSettings.Sort = 2;
+    drop({L"C:\\bravo.exe"});
+    EXPECT_STREQ(itemAt(0, 2)->FilePath, "C:\\bravo.exe");  // count order leaves it at the end
+}
+
+TEST_F(DropFixture, TheLimitLetsATabGrowToExactlyItsCount)
+{
+    addTabs({"Main"});
+    InfoSettings.AddFileLimit = 1;
+    InfoSettings.AddFileLimitCount = 255;
+    for (int i = 0; i < 254; ++i) {
+        ItemFields fields = {};
+        wsprintfA(fields.FilePath, "C:\\old\\%d.exe", i);
+        ASSERT_GE(addItem(fields, 0, 0, nullptr), 0);
+    }
+    drop({L"C:\\1.exe", L"C:\\2.exe", L"C:\\3.exe"});
+    EXPECT_EQ(registered.size(), 1u);
+    EXPECT_EQ(itemCount(0), 255);
+    InfoSettings.AddFileLimit = 0;
+    drop({L"C:\\4.exe"});
+    EXPECT_EQ(itemCount(0), 256);
+}
+
+TEST_F(DropFixture, ControlDropOfOneFolderWaitsForSynchronisationOtherwiseRegisters)
+{
+    addTabs({"Main"});
+    dropKeysInUse = controlKey;
+    char windows[MAX_PATH];
+    GetWindowsDirectoryA(windows, sizeof windows);
+    std::wstring folder(windows, windows + strlen(windows));
+    drop({folder});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, stringText(901));
+    EXPECT_TRUE(registered.empty());
+    drop({folder, L"C:\\a.exe"});  // more than one folder: Ctrl changes nothing
+    EXPECT_EQ(registered.size(), 2u);
+}
+
+TEST_F(DropFixture, OverlongNamesAreLeftOutRatherThanCut)
+{
+    addTabs({"Main"});
+    drop({L"C:\\" + std::wstring(600, L'x') + L".exe", L"C:\\short.exe"});
+    EXPECT_EQ(registered, (std::vector<std::string>{"C:\\short.exe"}));
+}
+}

@@ -1,0 +1,205 @@
+#include "window_fixture.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/run_mode.h"
+#include "cache/cache_store.h"
+#include "model/tabs.h"
+#include "ui/tab_dialogs.h"
+#include "ui/tab_strip_menu.h"
+#include "ui/tab_strip_draw.h"
+#include "ui/tab_strip_proc.h"
+#include "../../src/resources/window_ids.h"
+
+namespace {
+using TabStripTest = WindowTest;
+
+std::string tabName(HWND strip, int position)
+{
+    char name[TabNameCapacity] = "";
+    readTabName(strip, position, name);
+    return name;
+}
+
+void wheel(HWND strip, int delta)
+{
+    SendMessageA(strip, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<SHORT>(delta))), 0);
+}
+
+TEST_F(TabStripTest, WheelUpByOneNotchSelectsThePreviousTabAnyOtherDeltaTheNext)
+{
+    addTabs({"One", "Two", "Three"});
+    selectTab(strip, 1);
+    wheel(strip, 120);
+    EXPECT_EQ(current(), 0);
+    wheel(strip, 120);
+    EXPECT_EQ(current(), 0);  // no wrap-around
+    wheel(strip, 240);
+    EXPECT_EQ(current(), 1);
+    wheel(strip, -120);
+    EXPECT_EQ(current(), 2);
+    wheel(strip, -120);
+    EXPECT_EQ(current(), 2);
+}
+
+TEST_F(TabStripTest, RightPressOnAnUnselectedTabSelectsIt)
+{
+    addTabs({"One", "Two"});
+    selectTab(strip, 0);
+    RECT item;
+    ASSERT_TRUE(SendMessageA(strip, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item)));
+    LPARAM point = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    SendMessageA(strip, WM_RBUTTONDOWN, MK_RBUTTON, point);
+    EXPECT_EQ(current(), 1);
+    EXPECT_FALSE(hasRunMode(CommandInProgress));
+}
+
+TEST_F(TabStripTest, WithoutTabsTheMenuHoldsOnlyTheCreateCommand)
+{
+    HMENU menu = buildTabMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(GetMenuItemCount(menu), 1);
+    char text[256] = "";
+    GetMenuStringA(menu, 0, text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, "タブの新規作成\tShift+C");
+    EXPECT_EQ(GetMenuItemID(menu, 0), 16u);
+    DestroyMenu(menu);
+}
+
+TEST_F(TabStripTest, MenuOfATabOffersItsCommandsAndGreysCreationInViewMode)
+{
+    addTabs({"One"});
+    setRunMode(ViewMode);
+    HMENU menu = buildTabMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(GetMenuState(menu, 16, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    for (UINT id : {1075u, 1076u, 1077u, 1078u, 1085u}) {
+        EXPECT_NE(GetMenuState(menu, id, MF_BYCOMMAND), static_cast<UINT>(-1)) << id;
+    }
+    EXPECT_NE(GetMenuState(menu, 1081, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    DestroyMenu(menu);
+}
+
+TEST_F(TabStripTest, MovingTheFirstTabLeftOrTheLastRightDoesNothing)
+{
+    addTabs({"One", "Two"});
+    selectTab(strip, 0);
+    runTabCommand(strip, MoveTabLeftCommand);
+    EXPECT_EQ(tabName(strip, 0), "One");
+    runTabCommand(strip, MoveTabRightCommand);
+    EXPECT_EQ(tabName(strip, 0), "Two");
+    EXPECT_EQ(tabName(strip, 1), "One");
+    EXPECT_EQ(current(), 1);
+    runTabCommand(strip, MoveTabRightCommand);
+    EXPECT_EQ(tabName(strip, 1), "One");
+}
+
+// The create dialog, run modeless so that the test can type into it.
+struct CreateTabDialog {
+    HWND dialog;
+    CreateTabDialog() : dialog(CreateDialogParamA(GetModuleHandleA(nullptr), "TAB_CREATE_DIALOG", nullptr,
+                                                        tabCreateDialogProc, 0)) {}
+    ~CreateTabDialog() { DestroyWindow(dialog); }
+    void type(const char* name) { SetDlgItemTextA(dialog, IDC_TAB_CREATE_NAME, name); }
+    void press() { SendMessageA(dialog, WM_COMMAND, IDC_TAB_CREATE_OK, 0); }
+};
+
+TEST_F(TabStripTest, CreateDialogCutsLongNamesAndRefusesBlanksAndDuplicates)
+{
+    addTabs({"Taken"});
+    {
+        CreateTabDialog create;
+        ASSERT_NE(create.dialog, nullptr);
+        create.type("Taken");
+        create.press();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, stringText(784));
+        create.type(" Lead");
+        create.press();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].text, stringText(785));
+        EXPECT_EQ(tabCount(strip), 1);
+        create.type("0123456789012345678901234567890123456789");
+        create.press();
+    }
+    ASSERT_EQ(tabCount(strip), 2);
+    EXPECT_EQ(tabName(strip, 1), "01234567890123456789012345678");
+    EXPECT_FALSE(stringText(784).empty());
+}
+
+TEST_F(TabStripTest, CreateDialogInViewModeRefusesAtOnce)
+{
+    setRunMode(ViewMode);
+    CreateTabDialog create;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, stringText(868));
+}
+
+// Answers the rename dialog from inside its modal loop.
+std::string renameTo;
+void CALLBACK answerRename(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND dialog = FindWindowA("#32770", nullptr);
+    if (dialog == nullptr || GetDlgItem(dialog, IDC_TAB_RENAME_NAME) == nullptr) {
+        return;
+    }
+    KillTimer(nullptr, id);
+    SetDlgItemTextA(dialog, IDC_TAB_RENAME_NAME, renameTo.c_str());
+    SendMessageA(dialog, WM_COMMAND, IDC_TAB_RENAME_OK, 0);
+}
+
+TEST_F(TabStripTest, RenamingKeepsTheTabsCachedIconsUnderTheNewName)
+{
+    addTabs({"Old"});
+    selectTab(strip, 0);
+    const char icon[] = "pixels";
+    ASSERT_TRUE(storeEntry("Cache\\Old\\C:\\tools", "tool.exe", icon, sizeof icon, 0));
+    ASSERT_TRUE(storeEntry("Cache\\Old\\C:\\tools", "tool.exe", icon, sizeof icon, 1));
+    renameTo = "New";
+    SetTimer(nullptr, 0, 50, answerRename);
+    runTabCommand(strip, RenameTabCommand);
+    EXPECT_EQ(tabName(strip, 0), "New");
+    EXPECT_TRUE(hasEntry("Cache\\New\\C:\\tools", "tool.exe", 0));
+    EXPECT_TRUE(hasEntry("Cache\\New\\C:\\tools", "tool.exe", 1));
+    EXPECT_FALSE(hasEntry("Cache\\Old\\C:\\tools", "tool.exe", 0));
+    EXPECT_FALSE(hasRunMode(ModalDialogOpen));
+    removeCacheDirectory(0, "Cache\\New");
+    removeCacheDirectory(1, "Cache\\New");
+}
+
+TEST_F(TabStripTest, DeletingAfterYesSelectsThePreviousTabOrTheNewFirst)
+{
+    addTabs({"One", "Two", "Three"});
+    selectTab(strip, 0);
+    boxAnswer = IDNO;
+    runTabCommand(strip, DeleteTabCommand);
+    EXPECT_EQ(tabCount(strip), 3);
+    boxAnswer = IDYES;
+    runTabCommand(strip, DeleteTabCommand);
+    ASSERT_EQ(tabCount(strip), 2);
+    EXPECT_EQ(tabName(strip, 0), "Two");
+    EXPECT_EQ(current(), 0);
+    selectTab(strip, 1);
+    runTabCommand(strip, DeleteTabCommand);
+    EXPECT_EQ(current(), 0);
+    EXPECT_EQ(boxes.back().style, static_cast<UINT>(MB_YESNO | MB_DEFBUTTON2));
+}
+
+TEST_F(TabStripTest, CaptionFontIsTheGothicFaceBoldWhenSelected)
+{
+
+    for (bool selected : {false, true}) {
+        HFONT font = createTabCaptionFont(selected);
+        LOGFONTA info = {};
+        GetObjectA(font, sizeof info, &info);
+        EXPECT_EQ(info.lfHeight, 12);
+        EXPECT_EQ(info.lfWeight, selected ? 800 : 400);
+        EXPECT_EQ(info.lfCharSet, SHIFTJIS_CHARSET);
+        EXPECT_STREQ(info.lfFaceName, "ＭＳ ゴシック");
+        DeleteObject(font);
+    }
+}
+}

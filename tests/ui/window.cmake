@@ -1,0 +1,25 @@
+# Main window, tab strip, commands and drops: in-process tests of the window, and
+# end-to-end scenarios that drive the real zelk.exe (window_e2e.sh) under Wine.
+zelk_test(ui_window_tests RESOURCES SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/window_fixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_messages_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/command_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tab_strip_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tooltip_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/drop_test.cpp
+  DEPS zelk_ui_window)
+
+if(ZELK_WINDOWS)
+  add_executable(window_driver ${CMAKE_CURRENT_LIST_DIR}/window_driver.cpp)
+  target_link_libraries(window_driver PRIVATE comctl32)
+  set(window_scenarios startup tab_keys close_button end_session menus context_menu f5_sort counts
+      enter_launch drop_no_tab drop_files)
+  foreach(scenario ${window_scenarios})
+    add_test(NAME wine.ui_window_e2e_${scenario}
+      COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/window_e2e.sh ${scenario})
+    # One window at a time on the shared display: clicks and screenshots must hit it.
+    set_tests_properties(wine.ui_window_e2e_${scenario} PROPERTIES LABELS wine RUN_SERIAL TRUE TIMEOUT 120
+      ENVIRONMENT "ZELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELK_BINARY_DIR=${CMAKE_BINARY_DIR}"
+      DEPENDS "zelk;window_driver")
+  endforeach()
+endif()

@@ -1,0 +1,164 @@
+// Drives a running zelk.exe from another Wine process, for the end-to-end tests:
+//   window_driver wait SECONDS        waits for the main window; prints "x y" of its client origin
+//   window_driver post MSG WPARAM LPARAM
+//   window_driver send MSG WPARAM LPARAM   prints the result
+//   window_driver key VK               WM_KEYDOWN to the main window
+//   window_driver visible              prints 1 or 0
+//   window_driver tab                  prints "current count" of the tab strip
+//   window_driver gone SECONDS         waits until the main window is gone (exit 0) or fails
+//   window_driver box SECONDS [BUTTON] waits for a message box of zelk, prints its text
+//                                      (UTF-8) and presses BUTTON (default IDOK)
+//   window_driver menu                 prints 1 when a popup menu is open
+// Numbers may be decimal or 0x hexadecimal. Exit code 1 when the window is not there.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+HWND mainWindow()
+{
+    return FindWindowA("ZELK_WINC", nullptr);
+}
+
+long number(const char* text)
+{
+    return strtol(text, nullptr, 0);
+}
+
+HWND tabStrip(HWND window)
+{
+    return FindWindowExA(window, nullptr, "SysTabControl32", nullptr);
+}
+
+struct BoxSearch {
+    DWORD process;
+    HWND box;
+};
+
+BOOL CALLBACK findBox(HWND window, LPARAM parameter)
+{
+    auto* search = reinterpret_cast<BoxSearch*>(parameter);
+    char name[32];
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == search->process && GetClassNameA(window, name, sizeof name) && strcmp(name, "#32770") == 0 &&
+        IsWindowVisible(window) && FindWindowExA(window, nullptr, "Static", nullptr) != nullptr &&
+        GetDlgItem(window, 0xFFFF) != nullptr) {
+        search->box = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+std::string utf8(const wchar_t* text)
+{
+    char out[4096];
+    int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, out, sizeof out, nullptr, nullptr);
+    return n > 0 ? std::string(out) : std::string();
+}
+
+int waitForBox(HWND window, double seconds, int button)
+{
+    BoxSearch search = {0, nullptr};
+    GetWindowThreadProcessId(window, &search.process);
+    DWORD deadline = GetTickCount() + static_cast<DWORD>(seconds * 1000);
+    while (search.box == nullptr && GetTickCount() < deadline) {
+        EnumWindows(findBox, reinterpret_cast<LPARAM>(&search));
+        if (search.box == nullptr) {
+            Sleep(50);
+        }
+    }
+    if (search.box == nullptr) {
+        return 1;
+    }
+    wchar_t text[2048] = L"";
+    GetDlgItemTextW(search.box, 0xFFFF, text, 2048);
+    printf("%s\n", utf8(text).c_str());
+    fflush(stdout);
+    PostMessageA(search.box, WM_COMMAND, button, 0);
+    return 0;
+}
+
+BOOL CALLBACK findMenu(HWND window, LPARAM parameter)
+{
+    char name[32];
+    if (GetClassNameA(window, name, sizeof name) && strcmp(name, "#32768") == 0 && IsWindowVisible(window)) {
+        *reinterpret_cast<bool*>(parameter) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        return 2;
+    }
+    std::string command = argv[1];
+    if (command == "wait" || command == "gone") {
+        double seconds = argc > 2 ? atof(argv[2]) : 10;
+        DWORD deadline = GetTickCount() + static_cast<DWORD>(seconds * 1000);
+        for (;;) {
+            HWND window = mainWindow();
+            if (command == "gone" && window == nullptr) {
+                return 0;
+            }
+            if (command == "wait" && window != nullptr && IsWindowVisible(window)) {
+                POINT origin = {0, 0};
+                ClientToScreen(window, &origin);
+                printf("%ld %ld\n", origin.x, origin.y);
+                return 0;
+            }
+            if (GetTickCount() > deadline) {
+                return 1;
+            }
+            Sleep(50);
+        }
+    }
+    HWND window = mainWindow();
+    if (window == nullptr) {
+        return 1;
+    }
+    if (command == "post" && argc >= 5) {
+        return PostMessageA(window, number(argv[2]), number(argv[3]), number(argv[4])) ? 0 : 1;
+    }
+    if (command == "send" && argc >= 5) {
+        DWORD_PTR result = 0;
+        if (!SendMessageTimeoutA(window, number(argv[2]), number(argv[3]), number(argv[4]), SMTO_NORMAL, 10000, &result)) {
+            return 1;
+        }
+        printf("%ld\n", static_cast<long>(result));
+        return 0;
+    }
+    if (command == "key" && argc >= 3) {
+        return PostMessageA(window, WM_KEYDOWN, number(argv[2]), 1) ? 0 : 1;
+    }
+    if (command == "visible") {
+        printf("%d\n", IsWindowVisible(window) ? 1 : 0);
+        return 0;
+    }
+    if (command == "tab") {
+        HWND strip = tabStrip(window);
+        if (strip == nullptr) {
+            return 1;
+        }
+        printf("%ld %ld\n", static_cast<long>(SendMessageA(strip, TCM_GETCURSEL, 0, 0)),
+               static_cast<long>(SendMessageA(strip, TCM_GETITEMCOUNT, 0, 0)));
+        return 0;
+    }
+    if (command == "box") {
+        return waitForBox(window, argc > 2 ? atof(argv[2]) : 5, argc > 3 ? static_cast<int>(number(argv[3])) : IDOK);
+    }
+    if (command == "menu") {
+        bool open = false;
+        EnumWindows(findMenu, reinterpret_cast<LPARAM>(&open));
+        printf("%d\n", open ? 1 : 0);
+        return 0;
+    }
+    return 2;
+}

@@ -1,0 +1,267 @@
+#!/usr/bin/env bash
+# End-to-end tests of the real zelk.exe under Wine: one scenario per call.
+#   window_e2e.sh SCENARIO
+# Needs ZELK_BINARY_DIR (the Windows build) and ZELK_SOURCE_DIR; uses the display and the
+# Wine prefix of tools/test.sh, or brings its own when started alone. Every scenario runs
+# in a folder of its own with its own default.ini, drives the window with window_driver
+# (posted messages, keys, message boxes) and xdotool (clicks), and reads default.ini back
+# after the program has closed.
+set -u
+scenario=$1
+source "$ZELK_SOURCE_DIR/tools/common.sh"
+source "$ZELK_SOURCE_DIR/tools/wine-env.sh"
+if [ -z "${WINEPREFIX:-}" ] || [ -z "${DISPLAY:-}" ]; then
+  ZELK_BUILD=$(dirname "$ZELK_BINARY_DIR")
+  zelk_wine_up || exit 1
+  trap zelk_wine_down EXIT
+else
+  zelk_wine_env || exit 1
+fi
+
+bin=$ZELK_BINARY_DIR
+work=$bin/tests/ui/e2e/$scenario
+rm -rf "$work"
+mkdir -p "$work"
+zelk_pid=
+failures=0
+
+fail() { echo "FAIL [$scenario]: $*"; failures=$((failures + 1)); }
+check() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
+wine_run() { LC_ALL=$ZELK_WINE_LOCALE wine "$@" 2>/dev/null; }
+driver() { wine_run "$bin/tests/ui/window_driver.exe" "$@" | tr -d '\r'; }
+
+# A default.ini in the program's format (Shift-JIS, CR LF) from UTF-8 text on stdin.
+write_ini() { sed 's/$/\r/' | iconv -f UTF-8 -t CP932 >"$work/default.ini"; }
+# One entry of a tab section.
+entry() {
+  local tab=$1 n=$2 path=$3 arg=${4:-} count=${5:-0}
+  printf '%s_FilePath_%d = "%s"\n%s_Relative_%d =\n' "$tab" "$n" "${path//\\/\\\\}" "$tab" "$n"
+  if [ -n "$arg" ]; then printf '%s_Arg_%d = "%s"\n' "$tab" "$n" "${arg//\\/\\\\}"; else printf '%s_Arg_%d =\n' "$tab" "$n"; fi
+  printf '%s_WorkPath_%d =\n%s_Attribute_%d = 32\n%s_Count_%d = %d\n' "$tab" "$n" "$tab" "$n" "$tab" "$n" "$count"
+  printf '%s_UserIcon_%d = 0\n%s_Comment_%d =\n%s_AdminExecute_%d = 0\n' "$tab" "$n" "$tab" "$n" "$tab" "$n"
+}
+tab_info() {
+  local i=0 name
+  printf '[TabInfo]\nTabCount = %d\n' $#
+  for name in "$@"; do
+    printf 'TabName_%d = "%s"\nTabAttribute_%d = 0\nTabDrawUseColor_%d = 1\nTabColorNormal_%d = %d\n' \
+      $i "$name" $i $i $i $((0x0000FF + i * 0x004000))
+    i=$((i + 1))
+  done
+  printf '\n'
+}
+saved() { iconv -f CP932 -t UTF-8 "$work/default.ini" | tr -d '\r'; }
+saved_value() { saved | sed -n "s/^$1 = //p" | head -n 1; }
+
+start_zelk() {
+  cp "$bin/bin/zelk.exe" "$work/"
+  printf '[System]\r\nMutex=0\r\nUseCache=0\r\n' >"$work/sys.ini"
+  (cd "$work" && LC_ALL=$ZELK_WINE_LOCALE exec wine ./zelk.exe "$@") </dev/null >/dev/null 2>&1 &
+  zelk_pid=$!
+  origin=$(driver wait 30) || { fail "the main window did not appear"; return 1; }
+  origin_x=${origin% *}
+  origin_y=${origin#* }
+  xwindow=$(xdotool search --name '^Zelk' 2>/dev/null | head -n 1)
+}
+
+# Waits up to $1 seconds for a driver query to print the expected text.
+poll() {
+  local seconds=$1 expected=$2 got=
+  shift 2
+  local end=$((SECONDS + seconds))
+  while [ $SECONDS -le $end ]; do
+    got=$(driver "$@")
+    [ "$got" = "$expected" ] && { echo "$got"; return 0; }
+    sleep 0.1
+  done
+  echo "$got"
+  return 1
+}
+
+close_zelk() {
+  driver post 0x111 18 0 >/dev/null
+  driver gone 20 || fail "zelk did not close after command 18"
+  wait_zelk
+}
+
+wait_zelk() {
+  local end=$((SECONDS + 20))
+  while kill -0 "$zelk_pid" 2>/dev/null && [ $SECONDS -le $end ]; do sleep 0.1; done
+  kill -0 "$zelk_pid" 2>/dev/null && fail "zelk.exe is still running"
+}
+
+cleanup() {
+  if [ -n "$zelk_pid" ] && kill -0 "$zelk_pid" 2>/dev/null; then
+    kill "$zelk_pid" 2>/dev/null
+    wait "$zelk_pid" 2>/dev/null
+  fi
+}
+trap 'cleanup; [ -n "${ZELK_STARTED_WINESERVER:-}${ZELK_STARTED_XVFB:-}" ] && zelk_wine_down' EXIT
+
+# RGB of a screen pixel ("r,g,b").
+pixel() {
+  import -window root -crop "1x1+$1+$2" "$work/pixel.png" 2>/dev/null &&
+    convert "$work/pixel.png" -alpha off -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info: 2>/dev/null
+}
+
+scenario_startup() {
+  { printf '[Info]\nSort = 0\n\n'; tab_info "赤" "二番"; } | write_ini
+  start_zelk || return
+  check "title" "$(xdotool getwindowname "$xwindow")" "Zelk"
+  check "tabs" "$(poll 5 '0 2' tab)" "0 2"
+  sleep 1
+  # The first tab is drawn in its plain colour (red); the caption text sits in the middle.
+  check "first tab colour" "$(pixel $((origin_x + 5)) $((origin_y + 8)))" "255,0,0"
+  close_zelk
+  check "saved tab count" "$(saved_value TabCount)" "2"
+  [ -f "$work/default.ini.bak" ] || fail "no default.ini.bak after the save"
+}
+
+scenario_tab_keys() {
+  { printf '[Info]\n\n'; tab_info One Two Three; } | write_ini
+  start_zelk || return
+  check "start" "$(poll 5 '0 3' tab)" "0 3"
+  driver key 0x50 >/dev/null   # P on the first tab: nothing
+  driver key 0x08 >/dev/null   # Backspace on the first tab: nothing
+  sleep 0.3
+  check "P/Backspace at the first tab" "$(driver tab)" "0 3"
+  driver key 0x4E >/dev/null   # N
+  check "N" "$(poll 5 '1 3' tab)" "1 3"
+  driver key 0x4E >/dev/null
+  check "N again" "$(poll 5 '2 3' tab)" "2 3"
+  driver key 0x4E >/dev/null   # N on the last tab: nothing
+  sleep 0.3
+  check "N at the last tab" "$(driver tab)" "2 3"
+  driver key 0x08 >/dev/null   # Backspace
+  check "Backspace" "$(poll 5 '1 3' tab)" "1 3"
+  driver key 0x50 >/dev/null   # P
+  check "P" "$(poll 5 '0 3' tab)" "0 3"
+  close_zelk
+  check "saved default tab" "$(saved_value DefaultTab)" '"One"'
+}
+
+scenario_close_button() {
+  { printf '[Info]\n\n'; tab_info Main; } | write_ini
+  start_zelk || return
+  driver post 0x112 0xF060 0 >/dev/null   # WM_SYSCOMMAND SC_CLOSE
+  check "hidden by the caption's close button" "$(poll 5 0 visible)" "0"
+  kill -0 "$zelk_pid" 2>/dev/null || fail "the close button ended the program"
+  close_zelk
+  check "saved after command 18" "$(saved_value TabName_0)" '"Main"'
+}
+
+scenario_end_session() {
+  { printf '[Info]\n\n'; tab_info Main Second; } | write_ini
+  start_zelk || return
+  driver key 0x4E >/dev/null
+  poll 5 '1 2' tab >/dev/null
+  check "WM_QUERYENDSESSION answer" "$(driver send 0x11 0 0)" "1"
+  driver gone 10 || fail "the window stayed after WM_QUERYENDSESSION"
+  wait_zelk
+  check "saved default tab" "$(saved_value DefaultTab)" '"Second"'
+  [ -f "$work/default.ini.bak" ] || fail "no default.ini.bak after the session end"
+}
+
+scenario_menus() {
+  { printf '[Info]\nSort = 0\n\n'; tab_info Main; } | write_ini
+  start_zelk || return
+  # "ソート(&S)" on the menu bar, just above the client area, then "回数順(&C)".
+  xdotool mousemove $((origin_x + 110)) $((origin_y - 10)) click 1
+  check "sort popup open" "$(poll 5 1 menu)" "1"
+  xdotool key c
+  check "popup closed after the choice" "$(poll 5 0 menu)" "0"
+  # An unavailable function says so: "検索" (command 32) from the keyboard table (Shift+F
+  # needs a real Shift, so the command is posted the way the key does).
+  driver post 0x111 32 0 >/dev/null
+  text=$(driver box 5)
+  case "$text" in *"まだ利用できません"*) ;; *) fail "command 32 without its dialog: got '$text'" ;; esac
+  close_zelk
+  check "saved sort" "$(saved_value Sort)" "2"
+}
+
+scenario_context_menu() {
+  { printf '[Info]\n\n'; tab_info Main; } | write_ini
+  start_zelk || return
+  xdotool mousemove $((origin_x + 150)) $((origin_y + 150)) click 3
+  sleep 0.7
+  check "no context menu without popup-menu entries" "$(driver menu)" "0"
+  close_zelk
+}
+
+scenario_f5_sort() {
+  { printf '[Info]\nSort = 1\nFileCheck = 0\n\n'; tab_info Main
+    printf '[Tab_Main]\nMain_Total = 3\n'
+    entry Main 0 'C:\nowhere\charlie.exe'; entry Main 1 'C:\nowhere\alpha.exe'; entry Main 2 'C:\nowhere\bravo.exe'
+    printf '\n'; } | write_ini
+  start_zelk || return
+  driver key 0x74 >/dev/null   # F5
+  sleep 0.5
+  close_zelk
+  check "first after F5" "$(saved_value Main_FilePath_0)" '"C:\\nowhere\\alpha.exe"'
+  check "last after F5" "$(saved_value Main_FilePath_2)" '"C:\\nowhere\\charlie.exe"'
+}
+
+scenario_counts() {
+  { printf '[Info]\nSort = 0\nFileCheck = 0\n\n'; tab_info Main
+    printf '[Tab_Main]\nMain_Total = 1\n'; entry Main 0 'C:\nowhere\one.exe' '' 1; printf '\n'; } | write_ini
+  start_zelk || return
+  driver key 0x6B >/dev/null   # numeric +
+  driver key 0xBB >/dev/null   # main keyboard +
+  for _ in 1 2 3 4 5; do driver key 0x6D >/dev/null; done   # numeric - five times
+  driver key 0x6B >/dev/null
+  sleep 0.5
+  close_zelk
+  check "count after +2, -5 (stops at 0), +1" "$(saved_value Main_Count_0)" "1"
+}
+
+scenario_enter_launch() {
+  local marker=$work/launched.txt
+  { printf '[Info]\nFileCheck = 0\n\n'; tab_info Main
+    printf '[Tab_Main]\nMain_Total = 1\n'
+    entry Main 0 'C:\windows\system32\cmd.exe' "/c echo launched> Z:${marker//\//\\}"; printf '\n'; } | write_ini
+  start_zelk || return
+  driver key 0x0D >/dev/null   # Enter
+  local end=$((SECONDS + 15))
+  while [ ! -s "$marker" ] && [ $SECONDS -le $end ]; do sleep 0.1; done
+  [ -s "$marker" ] || fail "Enter did not start the entry"
+  close_zelk
+  check "launch counted" "$(saved_value Main_Count_0)" "1"
+}
+
+scenario_drop_no_tab() {
+  printf '[Info]\n\n[TabInfo]\nTabCount = 0\n\n' | write_ini
+  : >"$work/dropped.txt"
+  start_zelk || return
+  check "no tabs" "$(poll 5 '-1 0' tab)" "-1 0"
+  cc -o "$work/xdnd_drop" "$ZELK_SOURCE_DIR/tests/ui/xdnd_drop.c" -lX11 || { fail "xdnd_drop does not build"; return; }
+  "$work/xdnd_drop" "$xwindow" $((origin_x + 100)) $((origin_y + 100)) "$work/dropped.txt" &
+  text=$(driver box 10)
+  wait
+  case "$text" in *"タブが選択されていません"*) ;; *) fail "message 790 expected, got '$text'" ;; esac
+  close_zelk
+}
+
+scenario_drop_files() {
+  { printf '[Info]\nSort = 1\nFilterFile = 0\nAddMultiFile = 0\n\n'; tab_info Main; } | write_ini
+  mkdir -p "$work/files"
+  : >"$work/files/zulu.txt"
+  : >"$work/files/日本語の名前.txt"
+  start_zelk || return
+  cc -o "$work/xdnd_drop" "$ZELK_SOURCE_DIR/tests/ui/xdnd_drop.c" -lX11 || { fail "xdnd_drop does not build"; return; }
+  "$work/xdnd_drop" "$xwindow" $((origin_x + 100)) $((origin_y + 100)) "$work/files/zulu.txt" "$work/files/日本語の名前.txt" ||
+    fail "the drop was not accepted"
+  sleep 1
+  close_zelk
+  check "entries after the drop" "$(saved_value Main_Total)" "2"
+  saved | grep -q '日本語の名前.txt' || fail "the Japanese file name was not registered"
+  saved | grep -q 'zulu.txt' || fail "zulu.txt was not registered"
+}
+
+if ! declare -F "scenario_$scenario" >/dev/null; then
+  echo "unknown scenario $scenario"
+  exit 2
+fi
+"scenario_$scenario"
+cleanup
+[ $failures -eq 0 ] && echo "PASS [$scenario]"
+[ $failures -eq 0 ]

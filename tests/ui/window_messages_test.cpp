@@ -1,0 +1,147 @@
+#include "window_fixture.h"
+
+#include <commctrl.h>
+
+#include "app/dwm_api.h"
+#include "app/run_mode.h"
+#include "model/tabs.h"
+#include "ui/main_window.h"
+#include "ui/window_messages.h"
+
+namespace {
+using MainWindowTest = WindowTest;
+
+TEST_F(MainWindowTest, ClassStylesAndChildWindowsAreThoseOfTheLauncher)
+{
+    char name[64];
+    GetClassNameA(window, name, sizeof name);
+    EXPECT_STREQ(name, "ZELK_WINC");
+    EXPECT_EQ(GetClassLongPtrA(window, GCL_STYLE), static_cast<ULONG_PTR>(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS));
+    LONG_PTR exStyle = GetWindowLongPtrA(window, GWL_EXSTYLE);
+    EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW);
+    EXPECT_TRUE(exStyle & WS_EX_ACCEPTFILES);
+    EXPECT_TRUE(exStyle & WS_EX_LAYERED);
+    GetWindowTextA(window, name, sizeof name);
+    EXPECT_STREQ(name, "Zelk");
+
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 378);
+    EXPECT_EQ(client.bottom, 330 + statusBarClientHeight());
+
+    ASSERT_NE(MainChildren.StatusBar, nullptr);
+    EXPECT_EQ(GetDlgCtrlID(MainChildren.StatusBar), 2);
+    EXPECT_EQ(GetDlgCtrlID(strip), 3);
+    ASSERT_NE(MainChildren.ScrollBar, nullptr);
+    RECT bar;
+    GetWindowRect(MainChildren.ScrollBar, &bar);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bar), 2);
+    EXPECT_EQ(bar.left, 360);
+    EXPECT_EQ(bar.top, 30);
+    EXPECT_EQ(bar.right - bar.left, 18);
+    EXPECT_NE(MainChildren.Tooltip, nullptr);
+    EXPECT_NE(MainChildren.MenuBar, nullptr);
+    EXPECT_EQ(GetMenu(window), MainChildren.MenuBar);
+}
+
+TEST_F(MainWindowTest, TitleFollowsTheRunModeWithViewBeforeMobile)
+{
+    RunModeFlags = MobileMode;
+    EXPECT_STREQ(mainWindowTitle(), "Zelk(Mobile - Mode)");
+    RunModeFlags = MobileMode | ViewMode;
+    EXPECT_STREQ(mainWindowTitle(), "Zelk(View - Mode)");
+    RunModeFlags = 0;
+    EXPECT_STREQ(mainWindowTitle(), "Zelk");
+}
+
+TEST_F(MainWindowTest, MessageTableKeepsItsOrderAndLearnsTaskbarCreated)
+{
+    EXPECT_EQ(MainMessageTable[0].Message, static_cast<UINT>(WM_PAINT));
+    EXPECT_EQ(MainMessageTable[11].Message, static_cast<UINT>(WM_KEYDOWN));
+    EXPECT_EQ(MainMessageTable[16].Message, static_cast<UINT>(WM_DROPFILES));
+    EXPECT_EQ(MainMessageTable[23].Message, TaskbarCreatedMessage);
+    EXPECT_EQ(MainMessageTable[24].Handler, nullptr);  // WM_ERASEBKGND: never erased
+    EXPECT_EQ(MainMessageTable[38].Message, 0x8006u);
+    EXPECT_EQ(MainMessageTable[38].Handler, nullptr);
+    EXPECT_EQ(MainMessageTable[45].Message, static_cast<UINT>(WM_IME_NOTIFY));
+}
+
+TEST_F(MainWindowTest, InputMethodAndEraseMessagesAreSwallowed)
+{
+    EXPECT_EQ(SendMessageA(window, WM_ERASEBKGND, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(window, WM_IME_STARTCOMPOSITION, 0, 0), 0);
+    for (WPARAM code = 1; code <= 5; ++code) {
+        EXPECT_EQ(SendMessageA(window, WM_IME_NOTIFY, code, 0), 0) << code;
+    }
+}
+
+TEST_F(MainWindowTest, CaptionCloseButtonHidesTheWindowInsteadOfClosingIt)
+{
+    ShowWindow(window, SW_SHOW);
+    SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_FALSE(IsWindowVisible(window));
+    EXPECT_FALSE(takePosted(window, WM_CLOSE));
+}
+
+TEST_F(MainWindowTest, ShutdownRequestsRecordTheirKindAndClose)
+{
+    struct Case {
+        UINT message;
+        bool requested, forced, restart, logOff;
+    } cases[] = {
+        {0x8001, true, false, false, false},
+        {0x8002, true, true, false, false},
+        {0x8003, true, false, true, false},
+        {0x8004, true, true, true, false},
+        {0x8005, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        PendingShutdown = ShutdownRequest{};
+        SendMessageA(window, c.message, 0, 0);
+        EXPECT_EQ(PendingShutdown.Requested, c.requested) << c.message;
+        EXPECT_EQ(PendingShutdown.Forced, c.forced) << c.message;
+        EXPECT_EQ(PendingShutdown.Restart, c.restart) << c.message;
+        EXPECT_EQ(PendingShutdown.LogOff, c.logOff) << c.message;
+        EXPECT_TRUE(takePosted(window, WM_CLOSE)) << c.message;
+    }
+    PendingShutdown = ShutdownRequest{};
+}
+
+TEST_F(MainWindowTest, EndOfCommandCancelsModesAndForgetsTheHighlightedItem)
+{
+    MainChildren.HighlightedMenuItem = 1234;
+    SendMessageA(window, 0x8007, 0, 0);
+    EXPECT_EQ(MainChildren.HighlightedMenuItem, 0);
+    EXPECT_TRUE(takePosted(window, WM_CANCELMODE));
+}
+
+TEST_F(MainWindowTest, EndSessionMarksTheSessionOnlyForATrueWParam)
+{
+    EXPECT_EQ(SendMessageA(window, WM_ENDSESSION, 0, 0), 1);
+    EXPECT_FALSE(hasRunMode(EndSessionReceived));
+    EXPECT_EQ(SendMessageA(window, WM_ENDSESSION, 1, 0), 1);
+    EXPECT_TRUE(hasRunMode(EndSessionReceived));
+}
+
+TEST_F(MainWindowTest, SizeLaysTheTabStripOverTheWholeWidth)
+{
+    SendMessageA(window, WM_SIZE, 0, MAKELPARAM(500, 400));
+    RECT rect;
+    GetWindowRect(strip, &rect);
+    EXPECT_EQ(rect.right - rect.left, 500);
+    EXPECT_EQ(rect.bottom - rect.top, 30);
+}
+
+TEST_F(MainWindowTest, SetClientSizeGivesTheExactClientAreaAndIgnoresNegativeHeights)
+{
+    setClientSize(window, 300, 200);
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 300);
+    EXPECT_EQ(client.bottom, 200);
+    setClientSize(window, 100, -1);
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 300);
+}
+}
