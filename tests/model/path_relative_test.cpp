@@ -72,6 +72,11 @@ TEST_F(RelativePathTest, AcrossDrivesOnlyWithTheFlag)
     std::string onOwnDrive = programFolder().substr(0, 1) + file.substr(1);
     EXPECT_EQ(fullPath(programFolder() + "\\" + relative), onOwnDrive);
     EXPECT_EQ(std::string(relative).rfind("..\\", 0), 0u);
+
+    // A network path has no drive letter to replace.
+    std::strcpy(relative, "unchanged");
+    EXPECT_EQ(makeRelativePath("\\\\server\\share\\tool.exe", relative, 1), 0);
+    EXPECT_STREQ(relative, "unchanged");
 }
 
 TEST_F(RelativePathTest, ResolvesAgainstTheProgramFolderNotTheCurrentDirectory)
