@@ -47,8 +47,7 @@ bool iconCacheKey(int32_t tab, const char* filePath, char* key)
     return ItemIcons.buildCacheKey(key, caption, filePath);
 }
 
-}
-
+// Whether "FilterFile", "FilterDirectory" and "FilterExtensions" let a path in.
 bool filtersAccept(const char* path, int32_t attribute)
 {
     if (InfoSettings.FilterFile == 0) {
@@ -59,6 +58,8 @@ bool filtersAccept(const char* path, int32_t attribute)
         return InfoSettings.FilterDirectory == 0;
     }
     return matchExtension(path, InfoSettings.FilterExtensions) == 1;
+}
+
 }
 
 int registerFile(const char* path, int32_t tab, bool applyFilters)

@@ -23,8 +23,3 @@ int registerFile(const char* path, int32_t tab, bool applyFilters);
 // Removes the entry of path from a tab together with its cached icons. 1 when removed,
 // 0 when the tab is not 0..29 or holds no such entry.
 int removeRegisteredFile(const char* path, int32_t tab);
-
-// Steps of registerFile that need no file system, exposed for its tests: whether the
-// filters ("FilterFile", "FilterDirectory", "FilterExtensions") accept a path with its
-// attributes (-1 for a missing path, which counts as a folder).
-bool filtersAccept(const char* path, int32_t attribute);
