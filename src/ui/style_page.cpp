@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr UINT ErrorCaption = 770;
+constexpr UINT ErrorCaption = CaptionError;
 constexpr UINT ErrorStyle = MB_ICONHAND;
 constexpr UINT StyleLineFormat = 821;
 constexpr UINT OptionsSheetCaption = 813;

@@ -11,3 +11,10 @@ zelk_test(ui_render_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/render_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_grid_test.cpp
   DEPS zelk_ui_grid)
+
+zelk_test(ui_grid_window_tests RESOURCES SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/render_fixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grid_window_fixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grid_window_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/style_page_test.cpp
+  DEPS zelk_ui_grid)
