@@ -257,44 +257,48 @@ HRGN regionFromBitmap(HBITMAP bitmap)
 {
     BITMAP desc = {};
     if (bitmap == nullptr || GetObjectA(bitmap, sizeof desc, &desc) == 0 || desc.bmBitsPixel < 8 ||
-        desc.bmBitsPixel > 32 || desc.bmWidth <= 0 || desc.bmHeight <= 0) {
+        desc.bmBitsPixel > 32 || desc.bmWidth <= 0 || desc.bmHeight == 0) {
         return nullptr;
     }
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = desc.bmWidth;
-    info.bmiHeader.biHeight = desc.bmHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = desc.bmBitsPixel;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (section == nullptr) {
-        return nullptr;
-    }
-    HRGN region = nullptr;
-    HDC from = CreateCompatibleDC(nullptr);
-    HDC to = CreateCompatibleDC(nullptr);
-    if (from != nullptr && to != nullptr) {
-        HGDIOBJ oldFrom = SelectObject(from, bitmap);
-        HGDIOBJ oldTo = SelectObject(to, section);
-        BitBlt(to, 0, 0, desc.bmWidth, desc.bmHeight, from, 0, 0, SRCCOPY);
+    PixelRows pixels;
+    pixels.width = desc.bmWidth;
+    pixels.height = desc.bmHeight < 0 ? -desc.bmHeight : desc.bmHeight;
+    pixels.bytesPerPixel = desc.bmBitsPixel / 8;
+    // A DIB section is read in place (it may be selected into a memory DC, which rules out
+    // GetDIBits); any other bitmap is copied out as a bottom-up DIB of the same depth.
+    DIBSECTION section = {};
+    if (GetObjectA(bitmap, sizeof section, &section) == sizeof section && section.dsBm.bmBits != nullptr) {
         GdiFlush();
-        SelectObject(from, oldFrom);
-        SelectObject(to, oldTo);
-        PixelRows pixels;
-        pixels.bits = static_cast<const uint8_t*>(bits);
-        pixels.width = desc.bmWidth;
-        pixels.height = desc.bmHeight;
-        pixels.bytesPerPixel = desc.bmBitsPixel / 8;
-        region = regionOfPixels(pixels, firstPixelColour(pixels));
+        pixels.bits = static_cast<const uint8_t*>(section.dsBm.bmBits);
+        pixels.topDown = section.dsBmih.biHeight < 0;
+        return regionOfPixels(pixels, firstPixelColour(pixels));
     }
-    if (from != nullptr) {
-        DeleteDC(from);
+    std::vector<uint8_t> bits;
+    try {
+        bits.resize(pixelRowBytes(pixels.width, pixels.bytesPerPixel) * static_cast<size_t>(pixels.height));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
     }
-    if (to != nullptr) {
-        DeleteDC(to);
+    struct {
+        BITMAPINFO info;
+        RGBQUAD colours[256];
+    } header = {};
+    header.info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    header.info.bmiHeader.biWidth = pixels.width;
+    header.info.bmiHeader.biHeight = pixels.height;
+    header.info.bmiHeader.biPlanes = 1;
+    header.info.bmiHeader.biBitCount = desc.bmBitsPixel;
+    header.info.bmiHeader.biCompression = BI_RGB;
+    HDC dc = CreateCompatibleDC(nullptr);
+    int lines = dc != nullptr ? GetDIBits(dc, bitmap, 0, static_cast<UINT>(pixels.height), bits.data(),
+                                          &header.info, DIB_RGB_COLORS)
+                              : 0;
+    if (dc != nullptr) {
+        DeleteDC(dc);
     }
-    DeleteObject(section);
-    return region;
+    if (lines == 0) {
+        return nullptr;
+    }
+    pixels.bits = bits.data();
+    return regionOfPixels(pixels, firstPixelColour(pixels));
 }

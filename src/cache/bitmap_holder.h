@@ -71,8 +71,8 @@ public:
     HRGN Region = nullptr;
 };
 
-// A region of the bitmap's shape (transparent: its first pixel in memory), made through a
-// DIB section copy of the same size and depth; null for depths outside 8 to 32 bits.
+// A region of the bitmap's shape (transparent: its first pixel in memory), read from a
+// bottom-up copy of the same size and depth; null for depths outside 8 to 32 bits.
 HRGN regionFromBitmap(HBITMAP bitmap);
 
 // A region from an RGNDATA block (cache hit); null when the block is not valid.

@@ -1,0 +1,337 @@
+#include "app/show_message.h"
+#include "cache/cache_paths.h"
+#include "cache/cache_store.h"
+#include "cache/entry_icons.h"
+#include "cache/icon_commands.h"
+#include "cache/icon_maintenance.h"
+#include "cache/safe_file.h"
+#include "cache/shared_icons.h"
+#include "model/item_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+bool testTabNames(int32_t tab, char (&name)[TabNameCapacity])
+{
+    if (tab > 2) {
+        return false;
+    }
+    std::snprintf(name, sizeof name, "Tab%d", tab + 1);
+    return true;
+}
+
+std::string absolutePath(const char* relative)
+{
+    char full[MAX_PATH];
+    GetFullPathNameA(relative, sizeof full, full, nullptr);
+    return full;
+}
+
+std::string selfPath()
+{
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    return path;
+}
+
+void touch(const std::string& path)
+{
+    ASSERT_TRUE(writeFileReplacing(path.c_str(), "text", 4));
+}
+
+ItemFields fieldsOf(const std::string& path)
+{
+    ItemFields f = {};
+    std::snprintf(f.FilePath, sizeof f.FilePath, "%s", path.c_str());
+    std::snprintf(f.Name, sizeof f.Name, "%s", fileNameOfPath(path.c_str()));
+    f.Attribute = static_cast<int32_t>(GetFileAttributesA(path.c_str()));
+    return f;
+}
+
+std::string directoryOf(int32_t tab, const std::string& path)
+{
+    char directory[PathCapacity];
+    return entryIconDirectory(directory, tab, path.c_str()) ? directory : "";
+}
+
+int32_t addEntry(int32_t tab, const std::string& path, int32_t userIcon = 0)
+{
+    return addItem(fieldsOf(path), tab, userIcon, directoryOf(tab, path).c_str());
+}
+
+uint32_t stored(int32_t tab, const std::string& path, const std::string& name, int archive)
+{
+    return readEntry(directoryOf(tab, path).c_str(), name.c_str(), nullptr, 0, archive);
+}
+
+std::string chosenFile;
+DWORD dialogFlags = 0;
+BOOL WINAPI chooseFile(LPOPENFILENAMEA dialog)
+{
+    dialogFlags = dialog->Flags;
+    if (chosenFile.empty()) {
+        return FALSE;
+    }
+    std::snprintf(dialog->lpstrFile, dialog->nMaxFile, "%s", chosenFile.c_str());
+    return TRUE;
+}
+
+int boxCount = 0;
+int WINAPI answerYes(HWND, LPCSTR, LPCSTR, UINT)
+{
+    ++boxCount;
+    return IDYES;
+}
+
+struct EntryIconsTest : ::testing::Test {
+    void SetUp() override
+    {
+        TabNameSourceInUse = testTabNames;
+        installItemIconHooks();
+        clearItemStore();
+        for (int i = 0; i < CacheArchiveCount; ++i) {
+            clearArchive(i);
+            CacheDirty[i] = 0;
+        }
+        CreateDirectoryA("icons", nullptr);
+        exe = selfPath();
+        textA = absolutePath("icons\\a.TXT");
+        textB = absolutePath("icons\\b.txt");
+        readme = absolutePath("icons\\readme");
+        for (const std::string& p : {textA, textB, readme}) {
+            touch(p);
+        }
+        OpenFileDialogInUse = chooseFile;
+        SaveFileDialogInUse = chooseFile;
+        MessageBoxInUse = answerYes;
+        boxCount = 0;
+    }
+    void TearDown() override
+    {
+        clearItemStore();
+        OpenFileDialogInUse = GetOpenFileNameA;
+        SaveFileDialogInUse = GetSaveFileNameA;
+        MessageBoxInUse = MessageBoxA;
+    }
+    std::string exe, textA, textB, readme;
+};
+}
+
+TEST_F(EntryIconsTest, ProgramGetsItsOwnPicturesFromTheShell)
+{
+    ASSERT_EQ(addEntry(0, exe), 0);
+    ItemRecord* entry = itemAt(0, 0);
+    ASSERT_NE(entry->LargeIcon, nullptr);
+    ASSERT_NE(entry->SmallIconMask, nullptr);
+    EXPECT_FALSE(isSharedLargePicture(entry->LargeIcon));
+    const std::string name = fileNameOfPath(exe.c_str());
+    EXPECT_EQ(stored(0, exe, name, IconCacheArchive), 4096u);
+    EXPECT_EQ(stored(0, exe, name + "_Mask", IconCacheArchive), 2048u);
+    EXPECT_EQ(stored(0, exe, name, SmallIconCacheArchive), 1024u);
+    EXPECT_EQ(stored(0, exe, name + "_Mask", SmallIconCacheArchive), 512u);
+    EXPECT_EQ(CacheDirty[IconCacheArchive], 1u);
+    // The mask holds only the two values GDI gives: opaque and transparent.
+    const uint16_t* mask = reinterpret_cast<const uint16_t*>(entry->LargeIconMask);
+    for (int i = 0; i < 1024; ++i) {
+        ASSERT_TRUE(mask[i] == 0x0000 || mask[i] == 0x7FFF) << i;
+    }
+}
+
+TEST_F(EntryIconsTest, DocumentsOfOneTypeShareAndFilesWithoutExtensionShareUnknown)
+{
+    addEntry(0, textA);
+    addEntry(0, textB);
+    addEntry(0, readme);
+    ItemRecord* a = itemAt(0, 0);
+    ItemRecord* b = itemAt(0, 1);
+    ItemRecord* r = itemAt(0, 2);
+    ASSERT_NE(a->LargeIcon, nullptr);
+    EXPECT_EQ(a->LargeIcon, b->LargeIcon);
+    EXPECT_EQ(a->SmallIcon, b->SmallIcon);
+    EXPECT_TRUE(isSharedLargePicture(a->LargeIcon));
+    ASSERT_NE(r->LargeIcon, nullptr);
+    EXPECT_NE(r->LargeIcon, a->LargeIcon);
+    EXPECT_EQ(sharedIconCount(), 2);
+    EXPECT_STREQ(SharedIconList.key, "txt");
+    ASSERT_NE(SharedIconList.next, nullptr);
+    EXPECT_STREQ(SharedIconList.next->key, "Unknown");
+
+    std::vector<uint8_t> before(b->LargeIcon, b->LargeIcon + 4096);
+    ASSERT_EQ(removeItem(0, 0), 1);
+    b = itemAt(0, 0);
+    ASSERT_NE(b->LargeIcon, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(b->LargeIcon, b->LargeIcon + 4096), before) << "the sharer keeps its pictures";
+    clearItemStore();
+    EXPECT_EQ(sharedIconCount(), 0);
+    EXPECT_EQ(SharedIconList.large, nullptr);
+}
+
+TEST_F(EntryIconsTest, MissingFileGetsNoPicturesButStaysAnEntry)
+{
+    std::string missing = absolutePath("icons\\gone.exe");
+    DeleteFileA(missing.c_str());
+    ASSERT_EQ(addEntry(0, missing), 0);
+    EXPECT_EQ(itemAt(0, 0)->LargeIcon, nullptr);
+    EXPECT_EQ(stored(0, missing, "gone.exe", IconCacheArchive), 0u);
+    EXPECT_EQ(shellIconOf(missing.c_str(), false), nullptr);
+    EXPECT_FALSE(storeShellIcon(directoryOf(0, missing).c_str(), 0, missing.c_str(), "gone.exe", 32, false));
+}
+
+TEST_F(EntryIconsTest, KeyThatCannotBeBuiltKeepsTheEntryWithoutPictures)
+{
+    char key[PathCapacity] = "x";
+    std::string longPath = "C:\\" + std::string(505, 'f') + "\\a.exe";
+    EXPECT_TRUE(ItemIcons.buildCacheKey(key, "Tab1", longPath.c_str()));
+    EXPECT_STREQ(key, "");
+    ASSERT_EQ(addItem(fieldsOf(longPath), 0, 0, key), 0);
+    EXPECT_EQ(itemAt(0, 0)->LargeIcon, nullptr);
+    EXPECT_TRUE(ItemIcons.buildCacheKey(key, "Tab1", "C:\\Tools\\a.exe"));
+    EXPECT_STREQ(key, "Cache\\Tab1\\C:\\Tools");
+}
+
+TEST_F(EntryIconsTest, DisplayIconFromPicturesOrFromTheShell)
+{
+    addEntry(0, exe);
+    DisplayIcon icon;
+    ASSERT_TRUE(makeDisplayIcon(icon, 0, 0, false, false));
+    EXPECT_NE(icon.icon, nullptr);
+    EXPECT_NE(icon.colour, nullptr);
+    EXPECT_EQ(icon.entry, itemAt(0, 0));
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP target = CreateCompatibleBitmap(screen, 32, 32);
+    HGDIOBJ old = SelectObject(dc, target);
+    EXPECT_TRUE(DrawIconEx(dc, 0, 0, icon.icon, 32, 32, 0, nullptr, DI_NORMAL));
+    SelectObject(dc, old);
+    DeleteObject(target);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    releaseDisplayIcon(icon);
+
+    addItem(fieldsOf(exe), 0, 0, nullptr);  // no key: drawn from the shell
+    ASSERT_TRUE(makeDisplayIcon(icon, 0, 1, true, false));
+    EXPECT_NE(icon.icon, nullptr);
+    EXPECT_EQ(icon.colour, nullptr);
+    releaseDisplayIcon(icon);
+    ASSERT_TRUE(makeDisplayIcon(icon, 0, 1, true, true));
+    EXPECT_EQ(icon.icon, nullptr);
+    EXPECT_FALSE(makeDisplayIcon(icon, 0, 5, false, false));
+}
+
+TEST_F(EntryIconsTest, ExportedPicturesAre4150And2102Bytes)
+{
+    addEntry(0, exe);
+    chosenFile = absolutePath("icons\\exported.bmp");
+    DeleteFileA(chosenFile.c_str());
+    ASSERT_TRUE(exportEntryIcon(nullptr, 0, 0, false));
+    EXPECT_EQ(dialogFlags & OFN_FILEMUSTEXIST, 0u) << "a new file name must be accepted";
+    EXPECT_NE(dialogFlags & OFN_OVERWRITEPROMPT, 0u);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(readWholeFile(chosenFile.c_str(), bytes));
+    EXPECT_EQ(bytes.size(), 4150u);
+    EXPECT_EQ(std::memcmp(bytes.data() + 54, itemAt(0, 0)->LargeIcon, 4096), 0);
+    ASSERT_TRUE(exportEntryIcon(nullptr, 0, 0, true));
+    ASSERT_TRUE(readWholeFile(chosenFile.c_str(), bytes));
+    EXPECT_EQ(bytes.size(), 2102u);
+    EXPECT_EQ(bytes[28], 16);
+    // The written file is a bitmap Windows reads back.
+    HANDLE image = LoadImageA(nullptr, chosenFile.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+    EXPECT_NE(image, nullptr);
+    DeleteObject(image);
+    chosenFile.clear();
+    EXPECT_FALSE(exportEntryIcon(nullptr, 0, 0, false)) << "cancelled";
+}
+
+TEST_F(EntryIconsTest, CustomIconIsStoredAndOfferedAgain)
+{
+    addEntry(0, textA);
+    ItemRecord* entry = itemAt(0, 0);
+    chosenFile = exe;
+    ASSERT_TRUE(setCustomIcon(nullptr, 0, 0));
+    EXPECT_EQ(boxCount, 0);
+    EXPECT_EQ(entry->UserIcon, 1);
+    EXPECT_EQ(stored(0, textA, "a.TXT", UserIconCacheArchive), 4096u);
+    EXPECT_EQ(stored(0, textA, "a.TXT_Mask", UserSmallIconCacheArchive), 512u);
+    EXPECT_FALSE(isSharedLargePicture(entry->LargeIcon)) << "custom pictures are the entry's own";
+
+    // Deleted and registered again: the stored custom icon is offered (message 844).
+    dropEntryIcons(0, textA.c_str(), "a.TXT");
+    removeItem(0, 0);
+    addEntry(0, textA);
+    chosenFile.clear();
+    ASSERT_TRUE(setCustomIcon(nullptr, 0, 0));
+    EXPECT_EQ(boxCount, 1);
+    EXPECT_EQ(itemAt(0, 0)->UserIcon, 1);
+
+    // Loading with UserIcon set takes the custom pictures (here: the program's icon).
+    ASSERT_EQ(addEntry(0, textA, 1), 1);
+    ItemRecord* custom = itemAt(0, 1);
+    ASSERT_NE(custom->LargeIcon, nullptr);
+    std::vector<uint8_t> expected(4096);
+    ASSERT_EQ(readEntry(directoryOf(0, textA).c_str(), "a.TXT", expected.data(), 4096, UserIconCacheArchive), 4096u);
+    EXPECT_EQ(std::vector<uint8_t>(custom->LargeIcon, custom->LargeIcon + 4096), expected);
+    EXPECT_NE(custom->LargeIcon, itemAt(0, 0)->LargeIcon);
+}
+
+TEST_F(EntryIconsTest, FetchingAgainRefreshesEveryEntryOfTheType)
+{
+    addEntry(0, textA);
+    addEntry(0, textB);
+    ItemRecord* a = itemAt(0, 0);
+    std::memset(a->LargeIcon, 0x5A, 4096);  // what an old cache held
+    ASSERT_TRUE(refetchEntryIcon(0, 1));
+    EXPECT_NE(a->LargeIcon[0], 0x5A) << "the shared buffer now holds the shell's picture again";
+    EXPECT_EQ(a->LargeIcon, itemAt(0, 1)->LargeIcon);
+
+    std::string missing = absolutePath("icons\\vanished.exe");
+    touch(missing);
+    addEntry(0, missing);
+    DeleteFileA(missing.c_str());
+    EXPECT_FALSE(refetchEntryIcon(0, 2));
+    EXPECT_EQ(itemAt(0, 2)->Attribute, -1);
+}
+
+TEST_F(EntryIconsTest, PicturesFollowRenamesMovesCopiesAndDeletion)
+{
+    addEntry(0, exe);
+    const std::string name = fileNameOfPath(exe.c_str());
+    std::string renamed = exe.substr(0, exe.size() - name.size()) + "renamed.exe";
+    ItemFields fields = fieldsOf(exe);
+    std::snprintf(fields.FilePath, sizeof fields.FilePath, "%s", renamed.c_str());
+    std::snprintf(fields.Name, sizeof fields.Name, "renamed.exe");
+    ASSERT_TRUE(updateItem(fields, 0, 0));
+    EXPECT_EQ(stored(0, renamed, "renamed.exe", IconCacheArchive), 4096u);
+    EXPECT_EQ(stored(0, renamed, "renamed.exe_Mask", SmallIconCacheArchive), 512u);
+    EXPECT_EQ(stored(0, exe, name, IconCacheArchive), 0u);
+
+    // Another folder, same name: the pictures move to the new directory.
+    std::string moved = "D:\\Elsewhere\\renamed.exe";
+    std::snprintf(fields.FilePath, sizeof fields.FilePath, "%s", moved.c_str());
+    ASSERT_TRUE(updateItem(fields, 0, 0));
+    EXPECT_EQ(stored(0, moved, "renamed.exe", IconCacheArchive), 4096u);
+    EXPECT_EQ(stored(0, renamed, "renamed.exe", IconCacheArchive), 0u);
+
+    storeEntry(directoryOf(0, moved).c_str(), "renamed.exe", std::string(4096, 'u').data(), 4096,
+               UserIconCacheArchive);
+    copyEntryIconsToTab(0, 1, moved.c_str(), "renamed.exe");
+    EXPECT_EQ(stored(1, moved, "renamed.exe", IconCacheArchive), 4096u);
+    EXPECT_EQ(stored(1, moved, "renamed.exe", UserIconCacheArchive), 4096u);
+    EXPECT_EQ(stored(0, moved, "renamed.exe", IconCacheArchive), 4096u);
+    moveEntryIconsToTab(1, 2, moved.c_str(), "renamed.exe");
+    EXPECT_EQ(stored(2, moved, "renamed.exe_Mask", IconCacheArchive), 2048u);
+    EXPECT_EQ(stored(1, moved, "renamed.exe", IconCacheArchive), 0u);
+
+    for (uint32_t& dirty : CacheDirty) {
+        dirty = 0;
+    }
+    dropEntryIcons(0, moved.c_str(), "renamed.exe");
+    EXPECT_EQ(stored(0, moved, "renamed.exe", IconCacheArchive), 0u);
+    EXPECT_EQ(stored(0, moved, "renamed.exe_Mask", SmallIconCacheArchive), 0u);
+    EXPECT_EQ(stored(0, moved, "renamed.exe", UserIconCacheArchive), 4096u) << "custom icons stay";
+    EXPECT_EQ(CacheDirty[IconCacheArchive] + CacheDirty[SmallIconCacheArchive], 2u);
+    EXPECT_EQ(CacheDirty[UserIconCacheArchive], 0u);
+}

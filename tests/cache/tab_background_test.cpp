@@ -1,0 +1,300 @@
+#include "app/program_paths.h"
+#include "app/run_mode.h"
+#include "app/system_settings.h"
+#include "cache/bitmap_holder.h"
+#include "cache/cache_store.h"
+#include "cache/le_bytes.h"
+#include "cache/safe_file.h"
+#include "cache/tab_backgrounds.h"
+#include "model/tab_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+using Pixel = std::function<uint32_t(int x, int y)>;  // 0x00RRGGBB at picture row y (0 = top)
+
+constexpr uint32_t Magenta = 0xFF00FF;
+
+// A 24-bit bottom-up ".bmp" file.
+std::vector<uint8_t> bitmap24(int width, int height, const Pixel& pixel)
+{
+    size_t row = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+    std::vector<uint8_t> file(54 + row * height, 0);
+    writeU16(file.data(), 0x4D42);
+    writeU32(file.data() + 2, static_cast<uint32_t>(file.size()));
+    writeU32(file.data() + 10, 54);
+    writeU32(file.data() + 14, 40);
+    writeU32(file.data() + 18, static_cast<uint32_t>(width));
+    writeU32(file.data() + 22, static_cast<uint32_t>(height));
+    writeU16(file.data() + 26, 1);
+    writeU16(file.data() + 28, 24);
+    for (int y = 0; y < height; ++y) {
+        uint8_t* line = file.data() + 54 + row * static_cast<size_t>(height - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            uint32_t c = pixel(x, y);
+            line[x * 3] = static_cast<uint8_t>(c);
+            line[x * 3 + 1] = static_cast<uint8_t>(c >> 8);
+            line[x * 3 + 2] = static_cast<uint8_t>(c >> 16);
+        }
+    }
+    return file;
+}
+
+void writeFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    ASSERT_TRUE(writeFileReplacing(path.c_str(), bytes.data(), bytes.size()));
+}
+
+std::string absolutePath(const char* relative)
+{
+    char full[MAX_PATH];
+    GetFullPathNameA(relative, sizeof full, full, nullptr);
+    return full;
+}
+
+// Magenta in the bottom-left corner, a magenta column at x = 2 and a magenta dot at (5, 1).
+uint32_t sample(int x, int y)
+{
+    if ((x == 0 && y == 5) || x == 2 || (x == 5 && y == 1)) {
+        return Magenta;
+    }
+    return 0x336699;
+}
+
+struct TabBackgroundTest : ::testing::Test {
+    void SetUp() override
+    {
+        installTabBackgroundHooks();
+        createTabBackgrounds();
+        clearArchive(RegionCacheArchive);
+        CacheDirty[RegionCacheArchive] = 0;
+        SystemSettings.useCache = 1;
+        clearRunMode(OnCdRomDrive);
+        CreateDirectoryA("backgrounds", nullptr);
+        path = absolutePath("backgrounds\\shape.bmp");
+        writeFile(path, bitmap24(8, 6, sample));
+    }
+    void TearDown() override
+    {
+        deleteTabBackgrounds();
+        clearArchive(RegionCacheArchive);
+        clearRunMode(OnCdRomDrive);
+    }
+    CBitmapRgnDC& holder(int tab) { return *TabRecords[tab].Background; }
+    size_t regionEntries()
+    {
+        char directory[PathCapacity], name[PathCapacity];
+        if (!regionCacheKey(path.c_str(), directory, name)) {
+            return 0;
+        }
+        CacheLock lock;
+        CDirectory* d = CacheArchives[RegionCacheArchive].findDirectory(directory);
+        return d == nullptr ? 0 : d->entries().size();
+    }
+    std::string path;
+};
+}
+
+TEST_F(TabBackgroundTest, RegionLeavesOutEveryMagentaPixel)
+{
+    ASSERT_EQ(loadTabBackground(path.c_str(), "", 0, true), 1);
+    HRGN region = holder(0).Region;
+    ASSERT_NE(region, nullptr);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            EXPECT_EQ(PtInRegion(region, x, y) != 0, sample(x, y) != Magenta) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(regionEntries(), 1u);
+    EXPECT_EQ(CacheDirty[RegionCacheArchive], 1u);
+    HRGN copy = holder(0).copyRegion();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(EqualRgn(copy, region));
+    DeleteObject(copy);
+}
+
+TEST_F(TabBackgroundTest, PictureWithoutTheKeyColourGivesItsFullRectangle)
+{
+    CBitmapRgnDC plain;
+    writeFile(path, bitmap24(7, 5, [](int, int) { return 0x123456u; }));
+    ASSERT_EQ(plain.loadBitmap(nullptr, path.c_str()), 1);
+    ASSERT_EQ(plain.makeRegion(Magenta), 1);
+    HRGN full = CreateRectRgn(0, 0, 7, 5);
+    EXPECT_TRUE(EqualRgn(plain.Region, full));
+    DeleteObject(full);
+}
+
+TEST_F(TabBackgroundTest, OneEntryForTwoTabsKeptUntilTheLastClearsIt)
+{
+    ASSERT_EQ(loadTabBackground(path.c_str(), "", 0, true), 1);
+    ASSERT_EQ(loadTabBackground(path.c_str(), "", 1, true), 1);
+    EXPECT_EQ(regionEntries(), 1u);
+    EXPECT_TRUE(EqualRgn(holder(0).Region, holder(1).Region));
+
+    dropRegionCacheEntry(0);
+    EXPECT_EQ(regionEntries(), 1u) << "tab 1 still uses the file";
+    EXPECT_EQ(holder(0).Region, nullptr);
+    EXPECT_TRUE(holder(0).hasBitmap()) << "the bitmap stays loaded";
+    holder(0).releaseAll();  // the dialog clears the tab's bitmap
+
+    CacheDirty[RegionCacheArchive] = 0;
+    dropRegionCacheEntry(1);
+    EXPECT_EQ(regionEntries(), 0u);
+    EXPECT_EQ(CacheDirty[RegionCacheArchive], 1u);
+}
+
+TEST_F(TabBackgroundTest, SecondStartTakesTheRegionFromTheCacheFile)
+{
+    ASSERT_EQ(loadTabBackground(path.c_str(), "", 0, true), 1);
+    HRGN computed = holder(0).copyRegion();
+    ASSERT_TRUE(saveArchive("backgrounds\\CacheRgn.arc", RegionCacheArchive));
+    deleteTabBackgrounds();
+    clearArchive(RegionCacheArchive);
+
+    // Next start: the pixels no longer hold any magenta, so a fresh computation would give
+    // the full rectangle; the cached region must be used instead.
+    writeFile(path, bitmap24(8, 6, [](int, int) { return 0x336699u; }));
+    ASSERT_TRUE(loadArchive("backgrounds\\CacheRgn.arc", RegionCacheArchive));
+    createTabBackgrounds();
+    ASSERT_EQ(loadTabBackground(path.c_str(), "", 0, true), 1);
+    ASSERT_NE(holder(0).Region, nullptr);
+    EXPECT_TRUE(EqualRgn(holder(0).Region, computed));
+    EXPECT_EQ(CacheDirty[RegionCacheArchive], 0u) << "a hit stores nothing";
+    DeleteObject(computed);
+}
+
+TEST_F(TabBackgroundTest, CachedDataThatIsNotARegionLeavesNoRegion)
+{
+    char directory[PathCapacity], name[PathCapacity];
+    ASSERT_TRUE(regionCacheKey(path.c_str(), directory, name));
+    storeEntry(directory, name, "not a region", 12, RegionCacheArchive);
+    ASSERT_EQ(loadTabBackground(path.c_str(), "", 0, true), 1);
+    EXPECT_EQ(holder(0).Region, nullptr);
+    EXPECT_TRUE(holder(0).hasBitmap());
+}
+
+TEST_F(TabBackgroundTest, WithoutUseCacheTheRegionIsMadeButNotStored)
+{
+    SystemSettings.useCache = 0;
+    ASSERT_EQ(loadTabBackground(path.c_str(), "", 0, true), 1);
+    EXPECT_NE(holder(0).Region, nullptr);
+    EXPECT_EQ(regionEntries(), 0u);
+    EXPECT_EQ(loadTabBackground(path.c_str(), "", 0, false), 1);
+    EXPECT_EQ(holder(0).Region, nullptr) << "reloading frees the previous region";
+}
+
+TEST_F(TabBackgroundTest, EnvironmentPathGetsItsEntryUnderTheExpandedFolder)
+{
+    std::string folder = absolutePath("backgrounds");
+    _putenv(("ZELK_BACKGROUNDS=" + folder).c_str());
+    ASSERT_EQ(loadTabBackground("%ZELK_BACKGROUNDS%\\shape.bmp", "", 0, true), 1);
+    EXPECT_EQ(regionEntries(), 1u);
+    EXPECT_STREQ(holder(0).SourcePath, path.c_str());
+}
+
+TEST_F(TabBackgroundTest, RelativePathIsTheFallbackAndComesFirstOnACdRom)
+{
+    copyText(ExecutableFolder, PathCapacity, absolutePath(".").c_str());
+    std::string other = absolutePath("backgrounds\\other.bmp");
+    writeFile(other, bitmap24(3, 3, [](int, int) { return 0x00FF00u; }));
+    const char* relative = "backgrounds\\other.bmp";
+
+    ASSERT_EQ(loadTabBackground(path.c_str(), relative, 0, false), 1);
+    EXPECT_EQ(holder(0).BitmapDesc.bmWidth, 8) << "absolute first";
+    ASSERT_EQ(loadTabBackground("C:\\no\\such.bmp", relative, 0, false), 1);
+    EXPECT_EQ(holder(0).BitmapDesc.bmWidth, 3) << "relative when the absolute one fails";
+    setRunMode(OnCdRomDrive);
+    ASSERT_EQ(loadTabBackground(path.c_str(), relative, 0, false), 1);
+    EXPECT_EQ(holder(0).BitmapDesc.bmWidth, 3) << "relative first on a CD-ROM";
+    EXPECT_EQ(loadTabBackground("C:\\no\\such.bmp", "no\\such.bmp", 0, false), 0);
+    EXPECT_EQ(loadTabBackground(path.c_str(), "", 30, false), 0);
+    EXPECT_EQ(loadTabBackground(nullptr, "", 0, false), 0);
+}
+
+TEST_F(TabBackgroundTest, DamagedBitmapsAreRefusedOrCutToTheSection)
+{
+    std::vector<uint8_t> good = bitmap24(8, 6, sample);
+    ASSERT_GE(good.size(), 54u);
+    std::vector<uint8_t> huge = good;
+    writeU32(&huge.at(10), 0x7FFFFFF0);
+    std::vector<uint8_t> notBitmap = good;
+    notBitmap[1] = 'X';
+    for (const auto& bad : {std::vector<uint8_t>(good.begin(), good.begin() + 30), huge, notBitmap,
+                            std::vector<uint8_t>{}}) {
+        writeFile(path, bad);
+        CBitmapRgnDC h;
+        EXPECT_EQ(h.loadBitmap(nullptr, path.c_str()), 0);
+        EXPECT_FALSE(h.hasBitmap());
+        EXPECT_EQ(h.FileHeader.bfType, 0);
+    }
+    // More pixel bytes than the picture holds: only the section's size is copied.
+    std::vector<uint8_t> longer = good;
+    longer.resize(good.size() + 100000, 0xAB);
+    writeFile(path, longer);
+    CBitmapRgnDC h;
+    ASSERT_EQ(h.loadBitmap(nullptr, path.c_str()), 1);
+    EXPECT_EQ(h.makeRegion(-1), 1);
+    // Fewer pixel bytes than the picture holds: the rest stays zero.
+    std::vector<uint8_t> shorter(good.begin(), good.begin() + 54 + 10);
+    writeFile(path, shorter);
+    ASSERT_EQ(h.loadBitmap(nullptr, path.c_str()), 1);
+    EXPECT_EQ(h.Bits[10], 0);
+}
+
+TEST_F(TabBackgroundTest, LowDepthBitmapsGetNoRegion)
+{
+    std::vector<uint8_t> mono(62 + 4 * 8, 0);
+    writeU16(mono.data(), 0x4D42);
+    writeU32(mono.data() + 10, 62);
+    writeU32(mono.data() + 14, 40);
+    writeU32(mono.data() + 18, 8);
+    writeU32(mono.data() + 22, 8);
+    writeU16(mono.data() + 26, 1);
+    writeU16(mono.data() + 28, 1);
+    writeFile(path, mono);
+    CBitmapRgnDC h;
+    ASSERT_EQ(h.loadBitmap(nullptr, path.c_str()), 1);
+    EXPECT_EQ(h.makeRegion(-1), 0);
+    EXPECT_EQ(h.Region, nullptr);
+}
+
+TEST_F(TabBackgroundTest, BlankBuffersAndRegionsFromBitmaps)
+{
+    HDC screen = GetDC(nullptr);
+    CBitmapRgnDC buffer;
+    ASSERT_EQ(buffer.createBlank(screen, 20, 10, true), 1);
+    EXPECT_NE(buffer.Bits, nullptr);
+    EXPECT_EQ(buffer.BitmapDesc.bmWidth, 20);
+    ASSERT_EQ(buffer.createBlank(screen, 20, 10, false), 1);
+    EXPECT_EQ(buffer.Bits, nullptr);
+    EXPECT_EQ(buffer.makeRegion(-1), 0);
+    ReleaseDC(nullptr, screen);
+
+    CBitmapRgnDC shape;
+    ASSERT_EQ(shape.loadBitmap(nullptr, path.c_str()), 1);
+    HRGN fromBitmap = regionFromBitmap(shape.Bitmap);
+    ASSERT_NE(fromBitmap, nullptr);
+    ASSERT_EQ(shape.makeRegion(-1), 1);
+    EXPECT_TRUE(EqualRgn(fromBitmap, shape.Region));
+    DeleteObject(fromBitmap);
+    EXPECT_EQ(regionFromBitmap(nullptr), nullptr);
+}
+
+TEST_F(TabBackgroundTest, LayerHashFollowsTheImage)
+{
+    CBitmapRgnDC icon;
+    writeFile(path, bitmap24(32, 32, [](int x, int y) { return static_cast<uint32_t>(x * 7 + y); }));
+    ASSERT_EQ(icon.loadBitmap(nullptr, path.c_str()), 1);
+    uint32_t first = layerImageHash(icon);
+    EXPECT_EQ(layerImageHash(icon), first);
+    icon.Bits[100] ^= 0x80;
+    EXPECT_NE(layerImageHash(icon), first);
+    CBitmapRgnDC empty;
+    EXPECT_EQ(layerImageHash(empty), 0u);
+}
