@@ -108,9 +108,6 @@ void sortTabWith(int32_t last, int32_t tab, int32_t mode, NameCompare names)
     if (last <= 0 || !isTabSlot(tab)) {
         return;
     }
-    if (last >= itemCount(tab)) {
-        last = itemCount(tab) - 1;
-    }
     RangeStack pending;
     pending.push({0, last});
     while (pending.size > 0) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "model/item_test_support.h"
+#include "model/tab_info.h"
 #include "model/tab_keys.h"
+#include "model/tab_record.h"
 #include "settings/ini.h"
 
 namespace {
@@ -276,6 +279,67 @@ TEST_F(ItemPersistenceTest, MissingSectionLoadsAnEmptyTabAndOnlyThirtyAreVisited
     EXPECT_EQ(loadItemsFrom(tabs, ItemLoadOptions()), 30);
     EXPECT_EQ(itemCount(0), 0);
     EXPECT_EQ(itemCount(3), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Documents made of random key lines with the names the loaders look for: loading them
+// never fails, every ring stays sound, and what was loaded survives a save.
+TEST(ItemPersistenceDamage, RandomDocumentsLoadSoundly)
+{
+    const char* const names[] = {"TabCount", "TabName_0", "TabName_1", "TabName_2", "TabDrawUseColor_1",
+                                 "TabBitmapPath_0", "a_Total", "a_FilePath_0", "a_FilePath_1", "a_FilePath_7",
+                                 "a_Count_1", "a_Arg_0", "a_AdminExecute_0", "Item_Total", "Item_FilePath_0"};
+    const char* const values[] = {"", "0", "-1", "1", "2", "3", "99", "2147483647", "-2147483648",
+                                  "1, 2, 3", "\"a\"", "\"\"", "\"C:\\\\x\\\\\"", "\"\x95\x5c\"",
+                                  "\"" "abcdefghijklmnopqrstuvwxyzabcdefghij" "\""};
+    const char* const sections[] = {"[TabInfo]", "[Tab_a]", "[TabItems_1]", "[TabItems_2]"};
+    std::mt19937 random(5);
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        for (int line = 0; line < 40; ++line) {
+            if (random() % 8 == 0) {
+                text += sections[random() % 4];
+            } else {
+                text += names[random() % (sizeof names / sizeof names[0])];
+                text += " = ";
+                text += values[random() % (sizeof values / sizeof values[0])];
+            }
+            text += "\r\n";
+        }
+        parseSettings(text);
+        std::memset(TabRecords, 0, sizeof TabRecords);
+        clearItemStore();
+        MemoryTabList tabs;
+        int32_t added = loadTabInfoFrom(tabs);
+        ASSERT_LE(added, TabSlotCount);
+        ASSERT_EQ(loadItemsFrom(tabs, ItemLoadOptions()), tabs.tabCount());
+        for (int32_t tab = 0; tab < TabSlotCount; ++tab) {
+            ASSERT_TRUE(itemRingIsConsistent(tab));
+        }
+        // What was loaded survives a save and a second load.
+        std::vector<std::vector<std::string>> loaded;
+        for (int32_t tab = 0; tab < TabSlotCount; ++tab) {
+            loaded.push_back(tabPaths(tab));
+        }
+        clearSettingsDocument();
+        saveTabInfoTo(tabs);
+        saveItemsTo(tabs);
+        roundTripSettings();
+        clearItemStore();
+        MemoryTabList again;
+        loadTabInfoFrom(again);
+        ASSERT_EQ(again.tabCount(), tabs.tabCount());
+        loadItemsFrom(again, ItemLoadOptions());
+        for (int32_t tab = 0; tab < TabSlotCount; ++tab) {
+            ASSERT_EQ(tabPaths(tab), loaded[static_cast<size_t>(tab)]) << "round " << round << " tab " << tab;
+        }
+    }
+    clearItemStore();
+    clearSettingsDocument();
+    std::memset(TabRecords, 0, sizeof TabRecords);
 }
 
 }  // namespace

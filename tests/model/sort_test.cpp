@@ -108,7 +108,9 @@ TEST_F(SortTest, SortsOnlyUpToTheLastPosition)
     }
     sortTabWith(2, 0, SortByCount, std::strcmp);
     EXPECT_EQ(tabCounts(0), (std::vector<uint32_t>{3, 2, 1, 9, 8}));
-    sortTabWith(40, 0, SortByCount, std::strcmp);  // a last position beyond the tab
+    sortTabWith(40, 0, SortByCount, std::strcmp);  // no item at the last position: nothing moves
+    EXPECT_EQ(tabCounts(0), (std::vector<uint32_t>{3, 2, 1, 9, 8}));
+    sortTabWith(4, 0, SortByCount, std::strcmp);
     EXPECT_EQ(tabCounts(0), (std::vector<uint32_t>{9, 8, 3, 2, 1}));
 }
 
