@@ -11,4 +11,4 @@ zelk_library(zelk_paths SOURCES
 zelk_library(zelk_registration SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/registration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registration_drop.cpp
-  DEPS zelk_paths zelk_model zelk_shortcut zelk_settings_core zelk_app shell32)
+  DEPS zelk_paths zelk_model zelk_shortcut zelk_cache zelk_settings_core zelk_app shell32)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/text.h"
+#include "cache/icon_maintenance.h"
 #include "launch/shortcut_path.h"
 #include "launch/shortcut_resolve.h"
 #include "model/item_files.h"
@@ -12,8 +13,6 @@
 #include "model/path_match.h"
 #include "model/tabs.h"
 #include "settings/settings_tables.h"
-
-RegistrationHooks RegistrationHooksInUse;
 
 namespace {
 
@@ -108,8 +107,6 @@ int removeRegisteredFile(const char* path, int32_t tab)
     if (item == nullptr) {
         return 0;
     }
-    if (RegistrationHooksInUse.forgetCachedIcons != nullptr) {
-        RegistrationHooksInUse.forgetCachedIcons(tab, *item);
-    }
+    dropEntryIcons(tab, item->FilePath, item->Name);
     return removeItem(tab, position) == 1 ? 1 : 0;
 }

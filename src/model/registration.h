@@ -5,15 +5,6 @@
 
 #include <cstdint>
 
-#include "model/item_record.h"
-
-// What the icon caches do for registration; a null member is skipped.
-struct RegistrationHooks {
-    // The cached icons of an entry that is about to be removed are deleted from the caches
-    // (which are then marked as changed).
-    void (*forgetCachedIcons)(int32_t tab, const ItemRecord& item) = nullptr;
-};
-extern RegistrationHooks RegistrationHooksInUse;
 
 // Registers path at the end of a tab (tab < 0: the current tab of the tab strip), applying
 // the filters when asked. 1 when an entry was added; 0 when refused or failed (no message).

@@ -12,6 +12,8 @@
 
 #include "app/program_paths.h"
 #include "app/show_message.h"
+#include "cache/cache_store.h"
+#include "cache/entry_icons.h"
 #include "launch/shortcut_test_files.h"
 #include "model/item_store.h"
 #include "model/path_relative.h"
@@ -93,7 +95,10 @@ struct RegistrationTest : ::testing::Test {
         MessageBoxInUse = MessageBoxA;
         clearItemStore();
         ItemIcons = ItemIconHooks{};
-        RegistrationHooksInUse = RegistrationHooks{};
+        for (int archive = 0; archive < CacheArchiveCount; ++archive) {
+            clearArchive(archive);
+            CacheDirty[archive] = 0;
+        }
         releaseTabCaptionBitmap();
         DestroyWindow(window);
         TabStrip = TabStripState{};
@@ -337,8 +342,6 @@ bool buildKey(char* key, const char* tabName, const char* filePath)
     return true;
 }
 void attach(ItemRecord&, int32_t, const char* cacheKey) { attachedKey = cacheKey != nullptr ? cacheKey : "<none>"; }
-std::vector<std::string> forgotten;
-void forget(int32_t, const ItemRecord& item) { forgotten.push_back(item.FilePath); }
 }
 
 TEST_F(RegistrationTest, IconCacheKeyOnlyWithCaches)
@@ -357,15 +360,30 @@ TEST_F(RegistrationTest, IconCacheKeyOnlyWithCaches)
 
 TEST_F(RegistrationTest, RemovingAnEntryWithItsCachedIcons)
 {
-    RegistrationHooksInUse.forgetCachedIcons = forget;
-    forgotten.clear();
     ASSERT_EQ(registerFile(file("a.exe").c_str(), tab, true), 1);
     ASSERT_EQ(registerFile(file("b.exe").c_str(), tab, true), 1);
+    char directory[PathCapacity];
+    ASSERT_TRUE(entryIconDirectory(directory, tab, file("a.exe").c_str()));
+    const char picture[] = "picture";
+    for (int archive : {IconCacheArchive, SmallIconCacheArchive}) {
+        for (const char* name : {"a.exe", "a.exe_Mask", "b.exe", "b.exe_Mask"}) {
+            ASSERT_TRUE(storeEntry(directory, name, picture, sizeof picture, archive));
+        }
+        CacheDirty[archive] = 0;
+    }
+
     EXPECT_EQ(removeRegisteredFile((folder + "\\A.EXE").c_str(), tab), 1);
     EXPECT_EQ(tabPaths(tab), std::vector<std::string>{file("b.exe")});
-    EXPECT_EQ(forgotten, std::vector<std::string>{file("a.exe")});
+    for (int archive : {IconCacheArchive, SmallIconCacheArchive}) {
+        EXPECT_FALSE(hasEntry(directory, "a.exe", archive));
+        EXPECT_FALSE(hasEntry(directory, "a.exe_Mask", archive));
+        EXPECT_TRUE(hasEntry(directory, "b.exe", archive));
+        EXPECT_TRUE(hasEntry(directory, "b.exe_Mask", archive));
+        EXPECT_NE(CacheDirty[archive], 0u);
+    }
+
     EXPECT_EQ(removeRegisteredFile(file("a.exe").c_str(), tab), 0);
     EXPECT_EQ(removeRegisteredFile(file("b.exe").c_str(), 30), 0);
     EXPECT_EQ(removeRegisteredFile(file("b.exe").c_str(), -1), 0);
-    EXPECT_EQ(forgotten.size(), 1u);
+    EXPECT_TRUE(hasEntry(directory, "b.exe", IconCacheArchive));
 }
