@@ -358,6 +358,23 @@ TEST_F(RegistrationTest, IconCacheKeyOnlyWithCaches)
     EXPECT_EQ(attachedKey, "<none>");
 }
 
+TEST_F(RegistrationTest, IconsAcquiredIntoTheCachesOnRegistration)
+{
+    installItemIconHooks();
+    InfoSettings.UseCache = 1;
+    ASSERT_EQ(registerFile(file("notes.txt").c_str(), tab, true), 1);
+    char directory[PathCapacity];
+    ASSERT_TRUE(entryIconDirectory(directory, tab, file("notes.txt").c_str()));
+    EXPECT_TRUE(hasEntry(directory, "notes.txt", IconCacheArchive));
+    EXPECT_TRUE(hasEntry(directory, "notes.txt", SmallIconCacheArchive));
+    const ItemRecord* item = itemAt(tab, 0);
+    EXPECT_NE(item->LargeIcon, nullptr);
+    EXPECT_NE(item->SmallIcon, nullptr);
+
+    EXPECT_EQ(removeRegisteredFile(file("notes.txt").c_str(), tab), 1);
+    EXPECT_FALSE(hasEntry(directory, "notes.txt", IconCacheArchive));
+}
+
 TEST_F(RegistrationTest, RemovingAnEntryWithItsCachedIcons)
 {
     ASSERT_EQ(registerFile(file("a.exe").c_str(), tab, true), 1);
