@@ -59,3 +59,11 @@ struct LifecycleHooks {
 };
 
 extern LifecycleHooks LifecycleHooksInUse;
+
+// Runs a hook when its owner has set it.
+inline void callHook(void (*hook)())
+{
+    if (hook != nullptr) {
+        hook();
+    }
+}

@@ -40,13 +40,6 @@ constexpr UINT SortByCountItem = 22;
 constexpr UINT SortByCountThenNameItem = 23;
 constexpr int32_t MinimumAlpha = 20;
 
-void call(void (*hook)())
-{
-    if (hook != nullptr) {
-        hook();
-    }
-}
-
 int currentVersionCode()
 {
     return StartupHooksInUse.versionCode != nullptr ? StartupHooksInUse.versionCode() : windowsVersionCode();
@@ -81,10 +74,10 @@ void applyCdRomOverrides()
 
 void loadOwnedLists()
 {
-    call(LifecycleHooksInUse.loadStartupTimer);
-    call(LifecycleHooksInUse.loadLinkedLaunches);
+    callHook(LifecycleHooksInUse.loadStartupTimer);
+    callHook(LifecycleHooksInUse.loadLinkedLaunches);
     if (LifecycleHooksInUse.loadPopupMenuList != nullptr && !LifecycleHooksInUse.loadPopupMenuList()) {
-        call(LifecycleHooksInUse.installDefaultPopupMenu);
+        callHook(LifecycleHooksInUse.installDefaultPopupMenu);
     }
     clearHotKeySettings();
     loadBindings(HotKeyBindings, HotKeyBindingCount);
@@ -117,9 +110,9 @@ void restoreNormalPlacement(HWND window)
             placeMainWindow(window, place.X, place.Y);
         }
     }
-    call(LifecycleHooksInUse.startSyncAtStartup);
+    callHook(LifecycleHooksInUse.startSyncAtStartup);
     if (InfoSettings.UseMouseWheelTimer != 0 || InfoSettings.UseMouseWheelDblClk != 0) {
-        call(LifecycleHooksInUse.loadMouseHook);
+        callHook(LifecycleHooksInUse.loadMouseHook);
     }
 }
 
@@ -157,7 +150,7 @@ void selectDefaultTab()
 void finishByMode(HWND window)
 {
     if (!hasRunMode(MobileMode | ViewMode)) {
-        call(LifecycleHooksInUse.registerFileHotkeys);
+        callHook(LifecycleHooksInUse.registerFileHotkeys);
         selectDefaultTab();
     }
     if (hasRunMode(ViewMode)) {
@@ -183,25 +176,25 @@ void releaseLayeredWindowFunction()
 void prepareEarly(HINSTANCE)
 {
     LaunchOwnerWindow = MainWindow;
-    call(LifecycleHooksInUse.loadDirectoryChangeFunctions);
+    callHook(LifecycleHooksInUse.loadDirectoryChangeFunctions);
     loadInstallerFunctions();
     if (currentVersionCode() > 7 && !LayeredLibrary) {
         LayeredLibrary.reset(loadSystemLibrary("user32.dll"));
         LayeredWindowAttributes = LayeredLibrary.function<SetLayeredWindowAttributesFunction>("SetLayeredWindowAttributes");
     }
-    call(LifecycleHooksInUse.clearPopupMenuList);
+    callHook(LifecycleHooksInUse.clearPopupMenuList);
     clearHotKeySettings();
     deleteTabBackgrounds();
     createTabBackgrounds();
     if (SystemSettings.useCache != 0) {
-        call(LifecycleHooksInUse.loadCacheArchives);
+        callHook(LifecycleHooksInUse.loadCacheArchives);
     }
 }
 
 void setDefaultSettings()
 {
     setInfoDefaults();
-    call(LifecycleHooksInUse.setLinkedLaunchDefaults);
+    callHook(LifecycleHooksInUse.setLinkedLaunchDefaults);
     InfoSettings.ExecuteVerifyDegitalTrust = 1;
     HMENU menu = GetMenu(MainWindow);
     if (menu != nullptr) {
@@ -229,7 +222,7 @@ void initialise()
 {
     HWND window = MainWindow;
     clearSettingsDocument();
-    call(LifecycleHooksInUse.stopExitWaiter);
+    callHook(LifecycleHooksInUse.stopExitWaiter);
     clearItemStore();
     removeAllTabs(TabStrip.Window);
     releaseHotkeysAndHook(window);
@@ -258,7 +251,7 @@ void initialise()
         addTab(TabStrip.Window, "Tab1", 0);
     }
 
-    call(LifecycleHooksInUse.updateScrollBar);
+    callHook(LifecycleHooksInUse.updateScrollBar);
     clearSettingsDocument();
     finishByMode(window);
     InfoSettings.VersionMajor = 1;

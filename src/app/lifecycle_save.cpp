@@ -20,13 +20,6 @@
 #include "ui/style_switching.h"
 
 namespace {
-void call(void (*hook)())
-{
-    if (hook != nullptr) {
-        hook();
-    }
-}
-
 // "DefaultTab" keeps at most 29 bytes of the name, cut at a character boundary.
 void rememberCurrentTab()
 {
@@ -98,9 +91,9 @@ bool saveAll()
 
     clearSettingsDocument();
     putInfoSettings();
-    call(LifecycleHooksInUse.saveStartupTimer);
-    call(LifecycleHooksInUse.saveLinkedLaunches);
-    call(LifecycleHooksInUse.savePopupMenuList);
+    callHook(LifecycleHooksInUse.saveStartupTimer);
+    callHook(LifecycleHooksInUse.saveLinkedLaunches);
+    callHook(LifecycleHooksInUse.savePopupMenuList);
     saveBindings(HotKeyBindings, HotKeyBindingCount);
     saveStyles(Styles);
     saveTabInfo();
@@ -108,7 +101,7 @@ bool saveAll()
 
     bool saved = saveSettingsFile(SettingsDocument, saveTarget());
     if (SystemSettings.useCache != 0) {
-        call(LifecycleHooksInUse.saveCacheArchives);
+        callHook(LifecycleHooksInUse.saveCacheArchives);
     }
     clearSettingsDocument();
     return saved;
@@ -133,15 +126,15 @@ void shutdown(HWND mainWindow, ShutdownCause cause)
 
     killMainWindowTimers(mainWindow);
     freeInstallerFunctions();
-    call(LifecycleHooksInUse.releaseGridResources);
+    callHook(LifecycleHooksInUse.releaseGridResources);
     releaseHotkeysAndHook(mainWindow);
-    call(LifecycleHooksInUse.stopAllTabSync);
-    call(LifecycleHooksInUse.freeDirectoryChangeFunctions);
+    callHook(LifecycleHooksInUse.stopAllTabSync);
+    callHook(LifecycleHooksInUse.freeDirectoryChangeFunctions);
     saveAll();
-    call(LifecycleHooksInUse.stopExitWaiter);
+    callHook(LifecycleHooksInUse.stopExitWaiter);
     clearItemStore();
-    call(LifecycleHooksInUse.destroyChildWindows);
-    call(LifecycleHooksInUse.removeNotifyIcon);
+    callHook(LifecycleHooksInUse.destroyChildWindows);
+    callHook(LifecycleHooksInUse.removeNotifyIcon);
     DestroyWindow(mainWindow);
     ShutdownRunning = false;
 }

@@ -14,12 +14,8 @@ void killMainWindowTimers(HWND window)
 
 void releaseHotkeysAndHook(HWND window)
 {
-    if (LifecycleHooksInUse.unregisterFileHotkeys != nullptr) {
-        LifecycleHooksInUse.unregisterFileHotkeys();
-    }
-    if (LifecycleHooksInUse.unloadMouseHook != nullptr) {
-        LifecycleHooksInUse.unloadMouseHook();
-    }
+    callHook(LifecycleHooksInUse.unregisterFileHotkeys);
+    callHook(LifecycleHooksInUse.unloadMouseHook);
     KillTimer(window, 1);
     UnregisterHotKey(window, MainHotKeyId);
     UnregisterHotKey(window, PopupMenuHotKeyId);
