@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include "app/show_message.h"
+#include "app/startup.h"
+#include "model/tab_record.h"
 #include "settings/settings_tables.h"
 #include "ui/grid_scroll.h"
 #include "ui/grid_sources.h"
@@ -13,6 +16,7 @@
 namespace {
 
 constexpr int TabStripBand = 30;
+constexpr UINT CentreBitmapQuestion = 851;
 constexpr DWORD StatusBarPlacementBits = 0x3;
 constexpr UINT CellToolRecordSize = 72;  // the whole TTTOOLINFOA record of 64-bit Windows
 
@@ -190,4 +194,23 @@ void onGridSize(HWND window, int width, int height)
     registerCellTools(window);
     createBackBuffers(window, width, height);
     redrawGrid();
+}
+
+void centreBackgroundBitmap(HWND window)
+{
+    TabDrawSettings* draw = gridDrawSettings();
+    if (draw == nullptr || draw->TabUseBitmap == 0) {
+        return;
+    }
+    HINSTANCE instance = ProgramInstance != nullptr ? ProgramInstance : GetModuleHandleA(nullptr);
+    if (showMessage(window, instance, CaptionConfirm, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, CentreBitmapQuestion) !=
+        IDYES) {
+        return;
+    }
+    draw->TabBitmapOffsetX = 0;
+    draw->TabBitmapOffsetY = 0;
+    redrawGrid();
+    if (window != nullptr) {
+        InvalidateRect(window, nullptr, FALSE);
+    }
 }

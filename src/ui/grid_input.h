@@ -32,3 +32,7 @@ void onWheelCellSize(HWND window, int delta);
 void registerCellTools(HWND window);
 // WM_SIZE: the cell tools again, the back buffers for the new client size, redraw.
 void onGridSize(HWND window, int width, int height);
+
+// Space twice: when the current tab uses a background bitmap, ask (message 851) and on Yes
+// put the bitmap back in the middle (offsets 0).
+void centreBackgroundBitmap(HWND window);

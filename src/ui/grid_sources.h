@@ -12,7 +12,7 @@ struct ItemRecord;
 struct TabDrawSettings;
 
 // A drawable icon of an entry; the grid deletes it through releaseIcon after drawing.
-struct DisplayIcon {
+struct CellIcon {
     HICON Icon = nullptr;
     HBITMAP Colour = nullptr;
     HBITMAP Mask = nullptr;
@@ -44,8 +44,8 @@ struct GridSources {
     bool (*tabName)(int32_t tab, char* name, size_t capacity) = nullptr;
     const ItemRecord* (*entry)(int32_t tab, int32_t index) = nullptr;
     // False when the tab has no entry at that index (the cell stays empty).
-    bool (*displayIcon)(int32_t tab, int32_t index, bool small, DisplayIcon* icon) = nullptr;
-    void (*releaseIcon)(DisplayIcon* icon) = nullptr;
+    bool (*displayIcon)(int32_t tab, int32_t index, bool small, CellIcon* icon) = nullptr;
+    void (*releaseIcon)(CellIcon* icon) = nullptr;
     // False when the tab has no usable bitmap. With wantRegion the holder makes its
     // region when it has none.
     bool (*backgroundPicture)(int32_t tab, bool wantRegion, BackgroundPicture* picture) = nullptr;
@@ -61,6 +61,9 @@ struct GridSources {
     // Client area of exactly width x height (the main window's own sizing rule).
     void (*setClientSize)(HWND window, int width, int height) = nullptr;
     void (*markSettingsChanged)() = nullptr;
+    // The program's one timer procedure, which sends timer 2 of the tab strip back to
+    // onDesktopRedrawTimer; empty: the grid's own procedure serves the timer.
+    TIMERPROC* timerProcedure = nullptr;
 
     int (*versionCode)() = nullptr;          // nullptr: windowsVersionCode
     bool (*compositionEnabled)() = nullptr;  // nullptr: composition off

@@ -120,7 +120,7 @@ void drawBackgroundPicture(HDC dc, int32_t tab, const TabDrawSettings& draw, int
     }
 }
 
-void drawIconAt(HDC dc, const DisplayIcon& icon, int x, int y, int size, bool direct)
+void drawIconAt(HDC dc, const CellIcon& icon, int x, int y, int size, bool direct)
 {
     if (direct) {
         drawMaskedIcon(dc, icon.Colour, icon.Mask, x, y, size, size);
@@ -218,13 +218,17 @@ void redrawIcons()
     drawGridIcons(buffers.Composite.Dc, tab, tab >= 0 ? gridDrawSettings() : nullptr, Grid);
 }
 
-void CALLBACK onDesktopRedrawTick(HWND, UINT, UINT_PTR, DWORD)
+void CALLBACK onDesktopRedrawTick(HWND strip, UINT, UINT_PTR, DWORD)
 {
-    redrawGrid();
-    HWND main = gridWindow(GridLinks.MainWindow);
-    if (main != nullptr) {
-        InvalidateRect(main, nullptr, FALSE);
+    onDesktopRedrawTimer(strip);
+}
+
+TIMERPROC desktopTimerProcedure()
+{
+    if (GridLinks.timerProcedure != nullptr && *GridLinks.timerProcedure != nullptr) {
+        return *GridLinks.timerProcedure;
     }
+    return onDesktopRedrawTick;
 }
 
 bool DesktopTimerRunning = false;
@@ -311,7 +315,7 @@ void drawGridIcons(HDC dc, int32_t tab, const TabDrawSettings* draw, const GridS
     const COLORREF crossColour = draw != nullptr ? draw->TabGridColor : NoTabGridColour;
     for (int32_t row = 0; row < layout.Rows; ++row) {
         for (int32_t column = 0; column < layout.Columns; ++column) {
-            DisplayIcon icon;
+            CellIcon icon;
             if (!GridLinks.displayIcon(tab, entryIndexAt(grid, column, row), small, &icon)) {
                 continue;
             }
@@ -426,9 +430,18 @@ void setDesktopRedrawTimer(bool on)
         return;
     }
     if (on) {
-        DesktopTimerRunning = SetTimer(strip, DesktopRedrawTimer, DesktopRedrawInterval, onDesktopRedrawTick) != 0;
+        DesktopTimerRunning = SetTimer(strip, DesktopRedrawTimer, DesktopRedrawInterval, desktopTimerProcedure()) != 0;
     } else {
         KillTimer(strip, DesktopRedrawTimer);
         DesktopTimerRunning = false;
+    }
+}
+
+void onDesktopRedrawTimer(HWND)
+{
+    redrawGrid();
+    HWND main = gridWindow(GridLinks.MainWindow);
+    if (main != nullptr) {
+        InvalidateRect(main, nullptr, FALSE);
     }
 }

@@ -47,3 +47,5 @@ void refreshIcons(bool updateLayer = true);
 void paintGrid(HWND window);
 // Timer 2 on the tab strip: started and stopped by the background step.
 void setDesktopRedrawTimer(bool on);
+// Every tick of timer 2: the desktop picture again, and the main window invalidated.
+void onDesktopRedrawTimer(HWND strip);

@@ -50,7 +50,7 @@ size_t withoutLastCharacter(const char* text, size_t length)
     return last;
 }
 
-void drawSmallIcon(HDC dc, const DisplayIcon& icon, int x, int y)
+void drawSmallIcon(HDC dc, const CellIcon& icon, int x, int y)
 {
     if (InfoSettings.UseCache != 0 && InfoSettings.OldWindows != 0) {
         drawMaskedIcon(dc, icon.Colour, icon.Mask, x, y, SmallIconSize, SmallIconSize);
@@ -95,7 +95,7 @@ void drawStatusEntry(HDC dc, const RECT& rect)
     const int32_t tab = gridCurrentTab();
     const int32_t index = cursorEntryIndex();
     const ItemRecord* entry = tab >= 0 && GridLinks.entry != nullptr ? GridLinks.entry(tab, index) : nullptr;
-    DisplayIcon icon;
+    CellIcon icon;
     if (entry == nullptr || GridLinks.displayIcon == nullptr || !GridLinks.displayIcon(tab, index, true, &icon)) {
         return;
     }

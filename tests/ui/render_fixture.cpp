@@ -61,7 +61,7 @@ int32_t sceneTab() { return CurrentScene->tab; }
 int32_t sceneEntryCount(int32_t) { return CurrentScene->entries; }
 TabDrawSettings* sceneDraw(int32_t) { return &CurrentScene->draw; }
 
-bool sceneIcon(int32_t, int32_t index, bool small, DisplayIcon* icon)
+bool sceneIcon(int32_t, int32_t index, bool small, CellIcon* icon)
 {
     Scene& s = *CurrentScene;
     ++s.iconRequests;
@@ -80,12 +80,12 @@ bool sceneIcon(int32_t, int32_t index, bool small, DisplayIcon* icon)
     return true;
 }
 
-void sceneReleaseIcon(DisplayIcon* icon)
+void sceneReleaseIcon(CellIcon* icon)
 {
     if (icon->Icon != nullptr) {
         DestroyIcon(icon->Icon);
     }
-    *icon = DisplayIcon{};
+    *icon = CellIcon{};
 }
 
 bool scenePicture(int32_t, bool, BackgroundPicture* picture)
