@@ -1,6 +1,9 @@
 // Sequential itemAt over a whole tab: each lookup starts from the cursor one step away, so
 // the pass is linear. Printed: time for 20,000 items over time for 10,000 (about 2 when
-// linear, about 4 when every lookup walked from the head).
+// linear, about 4 when every lookup walked from the head), beside the same ratio for a
+// plain walk along the links. Items are 2.6 KB apiece, so memory alone can lift both
+// ratios above 2 (26 MB of items still fit a large cache, 52 MB do not); the itemAt ratio
+// over the walk ratio stays near 1 when the lookups are linear.
 
 #include <cstdio>
 
@@ -25,29 +28,62 @@ void fill(int32_t count)
 
 volatile uint32_t sink;
 
-double sequentialPass(int32_t count)
+constexpr int Passes = 20;
+
+void itemAtPasses(int32_t count)
 {
-    return bestSeconds(
-        5, [count] { fill(count); },
-        [count] {
-            for (int pass = 0; pass < 20; ++pass) {
-                uint32_t sum = 0;
-                for (int32_t n = 0; n < count; ++n) {
-                    sum += static_cast<uint32_t>(itemAt(0, n)->Position);
-                }
-                sink = sum;
-            }
-        });
+    for (int pass = 0; pass < Passes; ++pass) {
+        uint32_t sum = 0;
+        for (int32_t n = 0; n < count; ++n) {
+            sum += static_cast<uint32_t>(itemAt(0, n)->Position);
+        }
+        sink = sum;
+    }
+}
+
+void walkPasses(int32_t count)
+{
+    for (int pass = 0; pass < Passes; ++pass) {
+        uint32_t sum = 0;
+        const ItemRecord* item = Items.Rings[0].Head;
+        for (int32_t n = 0; n < count; ++n, item = item->Next) {
+            sum += static_cast<uint32_t>(item->Position);
+        }
+        sink = sum;
+    }
+}
+
+template <typename Run>
+double timed(Run run, int32_t count)
+{
+    return timeOnce([] {}, [&] { run(count); });
+}
+
+// Both passes run over the same filled tab, in alternation with the other size.
+void report(int32_t small, int32_t large)
+{
+    TimedPair lookups;
+    TimedPair walk;
+    for (int r = 0; r < 9; ++r) {
+        fill(small);
+        lookups.small = std::min(lookups.small, timed(itemAtPasses, small));
+        walk.small = std::min(walk.small, timed(walkPasses, small));
+        fill(large);
+        lookups.large = std::min(lookups.large, timed(itemAtPasses, large));
+        walk.large = std::min(walk.large, timed(walkPasses, large));
+    }
+    std::printf("itemAt sequential pass: %d items %.3f ms, %d items %.3f ms, ratio %.2f;"
+                " plain walk ratio %.2f; itemAt over walk %.2f (linear: 1)\n",
+                static_cast<int>(small), lookups.small * 1000 / Passes, static_cast<int>(large),
+                lookups.large * 1000 / Passes, lookups.ratio(), walk.ratio(), lookups.ratio() / walk.ratio());
 }
 
 }  // namespace
 
 int main()
 {
-    double small = sequentialPass(10000);
-    double large = sequentialPass(20000);
-    std::printf("itemAt sequential pass: 10,000 items %.3f ms, 20,000 items %.3f ms, ratio %.2f (linear: 2)\n",
-                small * 1000 / 20, large * 1000 / 20, large / small);
+    report(10000, 20000);
+    report(2000, 4000);
     clearItemStore();
     return 0;
 }

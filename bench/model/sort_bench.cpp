@@ -45,25 +45,28 @@ int countedCompare(const char* a, const char* b)
     return std::strcmp(a, b);
 }
 
-double sortTime(int32_t count, int32_t mode, Shape shape, long* comparisons)
+TimedPair sortTimes(int32_t small, int32_t large, int32_t mode, Shape shape)
 {
-    double best = bestSeconds(
-        5, [count, shape] { fill(count, shape); },
-        [count, mode] {
-            nameComparisons = 0;
-            sortTabWith(count - 1, 0, mode, countedCompare);
-        });
-    *comparisons = nameComparisons;
-    return best;
+    return timePair(
+        7, small, large, [shape](int32_t count) { fill(count, shape); },
+        [mode](int32_t count) { sortTabWith(count - 1, 0, mode, countedCompare); });
+}
+
+long comparisonsFor(int32_t count, int32_t mode, Shape shape)
+{
+    fill(count, shape);
+    nameComparisons = 0;
+    sortTabWith(count - 1, 0, mode, countedCompare);
+    return nameComparisons;
 }
 
 volatile uint32_t sink;
 
-double walkTime(int32_t count)
+TimedPair walkTimes()
 {
-    return bestSeconds(
-        5, [count] { fill(count, Reversed); },
-        [count] {
+    return timePair(
+        15, 10000, 20000, [](int32_t count) { fill(count, Reversed); },
+        [](int32_t count) {
             uint32_t sum = 0;
             const ItemRecord* item = Items.Rings[0].Head;
             for (int32_t n = 0; n < count; ++n, item = item->Next) {
@@ -77,20 +80,18 @@ double walkTime(int32_t count)
 
 int main()
 {
-    double walk = walkTime(20000) / walkTime(10000);
+    double walk = walkTimes().ratio();
     std::printf("ring walk 20,000 / 10,000 items: ratio %.2f (memory baseline)\n", walk);
     for (int32_t mode = 0; mode < 3; ++mode) {
         for (Shape shape : {Sorted, Reversed, Equal}) {
-            long smallCalls = 0;
-            long largeCalls = 0;
-            double small = sortTime(10000, mode, shape, &smallCalls);
-            double large = sortTime(20000, mode, shape, &largeCalls);
-            long unused = 0;
-            double inCache = sortTime(2000, mode, shape, &unused) / sortTime(1000, mode, shape, &unused);
+            TimedPair t = sortTimes(10000, 20000, mode, shape);
+            TimedPair inCache = sortTimes(1000, 2000, mode, shape);
+            long smallCalls = comparisonsFor(10000, mode, shape);
+            long largeCalls = comparisonsFor(20000, mode, shape);
             std::printf("sortTab %-10s %-9s: 10,000 items %7.3f ms, 20,000 items %7.3f ms, ratio %.2f,"
                         " over walk %.2f; 2,000 / 1,000 items %.2f; name comparisons ratio %.2f\n",
-                        ModeNames[mode], ShapeNames[shape], small * 1000, large * 1000, large / small,
-                        large / small / walk, inCache,
+                        ModeNames[mode], ShapeNames[shape], t.small * 1000, t.large * 1000, t.ratio(),
+                        t.ratio() / walk, inCache.ratio(),
                         smallCalls > 0 ? static_cast<double>(largeCalls) / smallCalls : 0.0);
         }
     }
