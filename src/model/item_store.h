@@ -2,8 +2,7 @@
 // The entries of all tabs: for each of the 30 tab slots a circular, doubly linked ring in
 // display order. Every item knows its position; a middle item and a cursor (the item
 // found last) shorten the walks, so sequential access moves one step per item.
-// All operations take the tab index first where the design of the call allows; an index
-// outside 0..29 gives the failure result. Main thread only.
+// A tab index outside 0..29 gives the failure result of the operation. Main thread only.
 
 #include <cstdint>
 
