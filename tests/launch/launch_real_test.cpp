@@ -8,8 +8,11 @@
 
 #include "app/program_paths.h"
 #include "launch/launch_drop_arguments.h"
+#include "launch/launch_entry.h"
 #include "launch/launch_request.h"
 #include "launch_test_support.h"
+#include "model/item_fill.h"
+#include "model/item_store.h"
 #include "settings/settings_tables.h"
 #include "shortcut_test_files.h"
 
@@ -88,5 +91,21 @@ TEST_F(RealLaunchTest, PreferredRelativeCopyStartsInItsOwnFolder)
     EXPECT_STRCASEEQ(reportValues(text, "cwd")[0].c_str(), (folder + "\\moved").c_str());
     ASSERT_EQ(reportValues(text, "cmd").size(), 1u);
     EXPECT_NE(reportValues(text, "cmd")[0].find("moved"), std::string::npos) << reportValues(text, "cmd")[0];
+}
+TEST_F(RealLaunchTest, EntryOfTheStoreStartsWithItsParametersAndFolderAndIsCounted)
+{
+    clearItemStore();
+    ItemFields fields{};
+    fillItemTexts(fields, probeProgramPath().c_str(), "entry \"with blank\"", (folder + "\\work").c_str(), 0);
+    fields.Attribute = FILE_ATTRIBUTE_ARCHIVE;
+    ASSERT_EQ(addItem(fields, 0, 0, nullptr), 0);
+    std::string report = prepareProbeReport("report_entry.txt");
+    ASSERT_TRUE(launchEntry(0, 0));
+    EXPECT_EQ(itemAt(0, 0)->Count, 1u);
+    std::string text = waitForProbeReport(report);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(arguments(text), (std::vector<std::string>{"entry", "with blank"}));
+    EXPECT_STRCASEEQ(reportValues(text, "cwd").at(0).c_str(), (folder + "\\work").c_str());
+    clearItemStore();
 }
 }
