@@ -1,6 +1,7 @@
 #include "cache/archive.h"
 
 #include "app/text.h"
+#include "cache/checksum.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -48,7 +49,17 @@ bool CFile::setData(const void* bytes, uint32_t size)
         std::memcpy(data_, bytes, size);
     }
     size_ = size;
+    hashKnown_ = false;
     return true;
+}
+
+uint64_t CFile::dataHash() const
+{
+    if (!hashKnown_) {
+        hash_ = contentHash(data_, size_);
+        hashKnown_ = true;
+    }
+    return hash_;
 }
 
 CDirectory::~CDirectory()

@@ -31,6 +31,8 @@ public:
     uint16_t nameLength() const { return nameLength_; }
     const uint8_t* data() const { return data_; }
     uint32_t size() const { return size_; }
+    // Content hash of the data, computed once per content (saves hash every entry).
+    uint64_t dataHash() const;
 
 private:
     char* name_ = nullptr;
@@ -39,6 +41,8 @@ private:
     uint8_t* data_ = nullptr;
     uint32_t dataCapacity_ = 0;
     uint32_t size_ = 0;
+    mutable uint64_t hash_ = 0;
+    mutable bool hashKnown_ = false;
 };
 
 class CDirectory {

@@ -37,7 +37,7 @@ std::string fullPath(const CDirectory& directory)
     return path;
 }
 
-bool buildImage(const CArchive& archive, std::vector<uint8_t>& image)
+bool buildImage(const CArchive& archive, ArchiveImage& image)
 {
     std::vector<DirectoryRecord> records;
     uint64_t bound = ArchiveHeaderSize;
@@ -56,9 +56,11 @@ bool buildImage(const CArchive& archive, std::vector<uint8_t>& image)
         return false;
     }
 
-    image.assign(static_cast<size_t>(bound), 0);
+    // Not zero-filled: every byte up to the final length is written below.
+    image.bytes.reset(new uint8_t[static_cast<size_t>(bound)]);
     std::unordered_map<CopyKey, uint32_t, CopyKeyHash> stored;
-    uint8_t* out = image.data();
+    stored.reserve(static_cast<size_t>(entryTotal));
+    uint8_t* out = image.bytes.get();
     size_t at = ArchiveHeaderSize;
     for (const auto& record : records) {
         writeU16(out + at, static_cast<uint16_t>(record.path.size()));
@@ -74,7 +76,7 @@ bool buildImage(const CArchive& archive, std::vector<uint8_t>& image)
             at += entry->nameLength();
             writeU32(out + at, entry->size());
             at += 4;
-            CopyKey key{contentHash(entry->data(), entry->size()), entry->size()};
+            CopyKey key{entry->dataHash(), entry->size()};
             auto found = stored.find(key);
             if (found != stored.end()) {
                 writeU32(out + at, found->second);
@@ -93,7 +95,7 @@ bool buildImage(const CArchive& archive, std::vector<uint8_t>& image)
             stored.emplace(key, hashOffset);
         }
     }
-    image.resize(at);
+    image.size = at;
     writeU32(out + 0, ArchiveSignature);
     writeU32(out + 8, static_cast<uint32_t>(at));
     writeU32(out + 12, static_cast<uint32_t>(records.size()));
@@ -190,14 +192,29 @@ ArchiveReadReport readImage(CArchive& archive, const uint8_t* image, size_t size
 }
 }
 
-bool buildArchiveImage(const CArchive& archive, std::vector<uint8_t>& image)
+bool buildArchiveImage(const CArchive& archive, ArchiveImage& image)
 {
     try {
         return buildImage(archive, image);
     } catch (const std::bad_alloc&) {
-        image.clear();
+        image = ArchiveImage{};
         return false;
     }
+}
+
+bool buildArchiveImage(const CArchive& archive, std::vector<uint8_t>& image)
+{
+    ArchiveImage built;
+    image.clear();
+    if (!buildArchiveImage(archive, built)) {
+        return false;
+    }
+    try {
+        image.assign(built.bytes.get(), built.bytes.get() + built.size);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
 }
 
 ArchiveReadReport readArchiveImage(CArchive& archive, const uint8_t* image, size_t size,

@@ -9,12 +9,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 constexpr size_t ArchiveHeaderSize = 20;
 
+struct ArchiveImage {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
+};
+
 // Builds the whole file image in one buffer sized in advance; equal blobs (content hash and
 // size) are stored once. False when memory runs out or the image would pass 4 GiB.
+bool buildArchiveImage(const CArchive& archive, ArchiveImage& image);
+// The same image as a vector (tests and tools).
 bool buildArchiveImage(const CArchive& archive, std::vector<uint8_t>& image);
 
 // Decides whether a blob may enter the archive while loading (a picture of the wrong size

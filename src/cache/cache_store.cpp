@@ -295,8 +295,8 @@ bool saveArchive(const char* path, int archive)
         return false;
     }
     a->signature = ArchiveSignature;
-    std::vector<uint8_t> image;
-    if (!buildArchiveImage(*a, image) || !writeFileReplacing(path, image.data(), image.size())) {
+    ArchiveImage image;
+    if (!buildArchiveImage(*a, image) || !writeFileReplacing(path, image.bytes.get(), image.size)) {
         return false;
     }
     CacheDirty[archive] = 0;
