@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "model/item_files.h"
 #include "model/item_store.h"
+#include "model/item_test_support.h"
 #include "model/tab_record.h"
 #include "settings/ini.h"
 
@@ -189,6 +191,71 @@ TEST_F(TabStripTest, TabInfoRoundTripsThroughTheFile)
     EXPECT_EQ(TabRecords[1].Draw.TabSelectUseAlpha, 44);
     EXPECT_STREQ(TabRecords[1].Sync.TabSyncDirPath, "C:\\\x95\x5c\\watch");
     EXPECT_EQ(TabRecords[2].Draw.TabColorNormal, 0u);
+}
+
+// Saves tabs and entries to a real file, empties everything and loads them back.
+void saveAndReload(HWND strip)
+{
+    clearSettingsDocument();
+    saveTabInfo();
+    saveItems();
+    char folder[MAX_PATH];
+    GetTempPathA(sizeof folder, folder);
+    std::string file = std::string(folder) + "zelk_tab_entries_test.ini";
+    ASSERT_TRUE(SettingsDocument.save(file.c_str()));
+    clearSettingsDocument();
+    clearItemStore();
+    removeAllTabs(strip);
+    ASSERT_TRUE(SettingsDocument.load(file.c_str()));
+    loadTabInfo();
+    loadItems(false, false, false);
+    clearSettingsDocument();
+    DeleteFileA(file.c_str());
+}
+
+TEST_F(TabStripTest, DeletingAndSwappingTabsKeepsEntriesWithTheirTabs)
+{
+    clearItemStore();
+    for (int32_t i = 0; i < TabSlotCount; ++i) {
+        ASSERT_EQ(addTab(strip, ("tab" + std::to_string(i)).c_str(), 0), i);
+        TabRecords[i].Sync.TabSyncDirDeep = i;
+        fillTab(i, i % 3 + 1, ("C:\\t" + std::to_string(i) + "\\").c_str());
+    }
+    removeTab(strip, 0);
+    removeTabItems(0);
+    swapTabs(strip, 0, 1);
+    swapTabItems(0, 1);
+    saveAndReload(strip);
+    ASSERT_EQ(tabCount(strip), 29);
+    EXPECT_EQ(name(0), "tab2");
+    EXPECT_EQ(name(1), "tab1");
+    EXPECT_EQ(TabRecords[0].Sync.TabSyncDirDeep, 2);
+    EXPECT_EQ(tabPaths(0), (std::vector<std::string>{"C:\\t2\\0.exe", "C:\\t2\\1.exe", "C:\\t2\\2.exe"}));
+    EXPECT_EQ(tabPaths(1), (std::vector<std::string>{"C:\\t1\\0.exe", "C:\\t1\\1.exe"}));
+    EXPECT_EQ(tabPaths(28), (std::vector<std::string>{"C:\\t29\\0.exe", "C:\\t29\\1.exe", "C:\\t29\\2.exe"}));
+    EXPECT_EQ(itemCount(29), 0);
+    EXPECT_EQ(TabRecords[29].Sync.TabSyncDirDeep, 0);
+    clearItemStore();
+}
+
+TEST_F(TabStripTest, LongAndOddNamesKeepTheirEntriesThroughTheFile)
+{
+    clearItemStore();
+    const char* names[] = {"\x83\x5c\x83\x74\x83\x67 tools",       // with a blank
+                           "12345678901234567890123456789",            // 29 bytes, as typed at most
+                           "x=y", "[brackets]", "12345678901234567890123456789"};  // a duplicate
+    for (int32_t i = 0; i < 5; ++i) {
+        ASSERT_EQ(addTab(strip, names[i], 0), i);
+        fillTab(i, 2, ("D:\\n" + std::to_string(i) + "\\").c_str());
+    }
+    saveAndReload(strip);
+    ASSERT_EQ(tabCount(strip), 5);
+    for (int32_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(name(i), names[i]);
+        std::string stem = "D:\\n" + std::to_string(i) + "\\";
+        EXPECT_EQ(tabPaths(i), (std::vector<std::string>{stem + "0.exe", stem + "1.exe"})) << names[i];
+    }
+    clearItemStore();
 }
 
 }  // namespace
