@@ -84,7 +84,8 @@ void CIniKey::reset()
 
 bool CIniKey::storeName(const char* name, int32_t length)
 {
-    if (!name || length <= 0 || length >= IniKeyNameCapacity || std::memchr(name, 0, static_cast<size_t>(length)))
+    if (!name || length <= 0 || length >= IniKeyNameCapacity ||
+        findEitherByte(name, static_cast<size_t>(length), 0, 0) != static_cast<size_t>(length))
         return false;
     if (name_ != shortName_)
         giveBack(name_);
@@ -132,7 +133,7 @@ bool CIniKey::setValue(const void* bytes, int32_t size, IniValueType type)
 
 bool CIniKey::nameEquals(const char* name, int32_t length) const
 {
-    return name && length > 0 && length == nameLength_ && std::memcmp(name_, name, static_cast<size_t>(length)) == 0;
+    return name && length > 0 && length == nameLength_ && sameBytes(name_, name, static_cast<size_t>(length));
 }
 
 void CIniKey::copyFrom(const CIniKey& other)

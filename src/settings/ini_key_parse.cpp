@@ -71,10 +71,10 @@ bool CIniKey::parseValueShape(const char* text, int32_t length, int32_t* valueSt
     shape->type = IniNone;
     shape->length = 0;
     shape->count = 0;
-    const void* equals = std::memchr(text, '=', static_cast<size_t>(length));
-    if (!equals)
+    int32_t equals = static_cast<int32_t>(findEitherByte(text, static_cast<size_t>(length), '=', '='));
+    if (equals == length)
         return false;
-    int32_t start = static_cast<int32_t>(static_cast<const char*>(equals) - text) + 1;
+    int32_t start = equals + 1;
     while (start < length && text[start] == ' ')
         ++start;
     if (start == length)
@@ -87,8 +87,7 @@ bool CIniKey::parseValueShape(const char* text, int32_t length, int32_t* valueSt
                 shape->type = IniString;
                 shape->count = 1;
                 // Only the end of the value matters from here on.
-                const void* zero = std::memchr(text + i, '\0', static_cast<size_t>(length - i));
-                i = zero ? static_cast<int32_t>(static_cast<const char*>(zero) - text) : length;
+                i += static_cast<int32_t>(findEitherByte(text + i, static_cast<size_t>(length - i), '\0', '\0'));
                 break;
             }
             if (isDigit(c)) {
@@ -153,38 +152,36 @@ void CIniKey::parseString(const char* value, const char* valueEnd)
     bool closingQuote = p < end && end[-1] == '"';
     const unsigned char* contentEnd = closingQuote ? end - 1 : end;
     unsigned char* out = value_;
-    const unsigned char* q = p;
+    const unsigned char* q = p;  // always at the start of a character
     while (q < contentEnd) {
-        unsigned char c = *q;
-        if (c == '\\') {
-            if (q + 1 == contentEnd) {
-                if (closingQuote) {  // the last quote was escaped: it belongs to the text
-                    *out++ = '"';
-                    closingQuote = false;
-                } else {
-                    *out++ = '\\';
-                }
-                ++q;
-                continue;
-            }
-            switch (q[1]) {
-            case '"': *out++ = '"'; break;
-            case '\\': *out++ = '\\'; break;
-            case 'n': *out++ = '\n'; break;
-            case 'r': *out++ = '\r'; break;
-            case 't': *out++ = '\t'; break;
-            default: *out++ = '\\'; break;
-            }
-            q += 2;
-        } else if (startsIniPair(c) && q + 1 < contentEnd) {
-            out[0] = c;
-            out[1] = q[1];
-            out += 2;
-            q += 2;
-        } else {
-            *out++ = c;
+        const unsigned char* slash =
+            q + findEitherByte(reinterpret_cast<const char*>(q), static_cast<size_t>(contentEnd - q), '\\', '\\');
+        // Bytes up to the backslash copy unchanged, pairs or not. The backslash is the second
+        // byte of a pair when an odd run of lead-range bytes stands right before it (the run
+        // starts at a character start: q, or a byte that cannot lead).
+        size_t leads = 0;
+        for (const unsigned char* b = slash; slash < contentEnd && b > q && startsIniPair(b[-1]); --b)
+            ++leads;
+        const unsigned char* copyEnd = (leads & 1) ? slash + 1 : slash;
+        std::memcpy(out, q, static_cast<size_t>(copyEnd - q));
+        out += copyEnd - q;
+        q = copyEnd;
+        if (q == contentEnd || (leads & 1))
+            continue;
+        if (q + 1 == contentEnd) {  // a backslash at the very end
+            *out++ = closingQuote ? '"' : '\\';  // escaped, the last quote belongs to the text
             ++q;
+            continue;
         }
+        switch (q[1]) {
+        case '"': *out++ = '"'; break;
+        case '\\': *out++ = '\\'; break;
+        case 'n': *out++ = '\n'; break;
+        case 'r': *out++ = '\r'; break;
+        case 't': *out++ = '\t'; break;
+        default: *out++ = '\\'; break;
+        }
+        q += 2;
     }
     *out = '\0';
     size_ = static_cast<int32_t>(out - value_) + 1;
