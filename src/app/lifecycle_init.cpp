@@ -194,6 +194,9 @@ void prepareEarly(HINSTANCE)
 void setDefaultSettings()
 {
     setInfoDefaults();
+    // The two fields without a key come from the start-up checks, which ran before.
+    InfoSettings.UseCache = SystemSettings.useCache;
+    InfoSettings.OldWindows = currentVersionCode() < FirstModernVersionCode ? 1 : 0;
     callHook(LifecycleHooksInUse.setLinkedLaunchDefaults);
     InfoSettings.ExecuteVerifyDegitalTrust = 1;
     HMENU menu = GetMenu(MainWindow);

@@ -325,4 +325,16 @@ TEST_F(LifecycleTest, PeriodicSaveRunsOnTimerFour)
     EXPECT_TRUE(folderHas("default.ini"));
     EXPECT_EQ(savedValue("Info", "SaveMode"), "1");
 }
+TEST_F(LifecycleTest, DefaultsKeepWhatTheStartUpChecksFound)
+{
+    SystemSettings.useCache = 0;
+    setDefaultSettings();
+    EXPECT_EQ(InfoSettings.UseCache, 0);
+    EXPECT_EQ(InfoSettings.OldWindows, 0);  // Wine reports Windows 7
+    EXPECT_EQ(InfoSettings.ExecuteVerifyDegitalTrust, 1);
+    EXPECT_EQ(InfoSettings.SaveMinute, 900000);
+    SystemSettings.useCache = 1;
+    setDefaultSettings();
+    EXPECT_EQ(InfoSettings.UseCache, 1);
+}
 }
