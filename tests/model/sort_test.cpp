@@ -167,6 +167,30 @@ TEST_F(SortTest, LargeTabsSortInEveryMode)
     }
 }
 
+// Shapes that drive a middle-pivot quicksort into lopsided partitions: the pending ranges
+// still fit, and the tab ends ordered.
+TEST_F(SortTest, LopsidedPartitionsStillSort)
+{
+    const int32_t count = 3000;
+    for (int shape = 0; shape < 3; ++shape) {
+        clearItemStore();
+        for (int32_t n = 0; n < count; ++n) {
+            uint32_t key = 0;
+            if (shape == 0) {
+                key = static_cast<uint32_t>(n < count / 2 ? n : count - n);  // organ pipe
+            } else if (shape == 1) {
+                key = static_cast<uint32_t>(n % 7);  // sawtooth
+            } else {
+                key = static_cast<uint32_t>((n & 1) != 0 ? n : count - n);  // interleaved
+            }
+            addItem(makeItem("C:\\k", key), 0, 0, nullptr);
+        }
+        sortWhole(0, SortByCount);
+        EXPECT_TRUE(isOrdered(0, SortByCount)) << shape;
+        EXPECT_TRUE(itemRingIsConsistent(0));
+    }
+}
+
 TEST(SortSetting, ChoosesTheComparisonMode)
 {
     EXPECT_EQ(sortModeForSetting(0), -1);
