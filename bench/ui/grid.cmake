@@ -1,0 +1,1 @@
+zelk_bench(ui_grid_redraw_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/grid_redraw_bench.cpp DEPS zelk_ui_grid)
