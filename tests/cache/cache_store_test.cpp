@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -289,4 +290,47 @@ TEST(CacheDirectoryPath, RefusesResultsOf513BytesOrMore)
     EXPECT_STREQ(fileNameOfPath("C:\\Tools\\app.exe"), "app.exe");
     EXPECT_STREQ(fileNameOfPath("C:\\d\\\x83\x5c.exe"), "\x83\x5c.exe");
     EXPECT_STREQ(fileNameOfPath("plain"), "plain");
+}
+
+TEST_F(CacheStoreTest, ConcurrentChangesAndReadsOfOneArchiveStayConsistent)
+{
+    // The main thread and synchronisation workers change the same archive; every operation
+    // holds the cache lock, so entries are never seen half-written.
+    auto worker = [](int id) {
+        std::string picture(1024, static_cast<char>('a' + id));
+        for (int i = 0; i < 300; ++i) {
+            std::string directory = "Cache\\T" + std::to_string(id) + "\\C:\\" + std::to_string(i % 13);
+            std::string name = "e" + std::to_string(i);
+            storeEntry(directory.c_str(), name.c_str(), picture.data(), 1024, SmallIconCacheArchive);
+            std::string back(1024, '\0');
+            if (readEntry(directory.c_str(), name.c_str(), back.data(), 1024, SmallIconCacheArchive) != 1024 ||
+                back != picture) {
+                return false;
+            }
+            if (i % 3 == 0) {
+                dropEntry(directory.c_str(), name.c_str(), SmallIconCacheArchive);
+            }
+            if (i % 50 == 0) {
+                removeCacheDirectory(SmallIconCacheArchive, ("Cache\\T" + std::to_string(id) + "\\C:\\0").c_str());
+            }
+        }
+        return true;
+    };
+    bool results[4] = {};
+    std::vector<std::thread> threads;
+    for (int id = 0; id < 4; ++id) {
+        threads.emplace_back([&, id] { results[id] = worker(id); });
+    }
+    for (int i = 0; i < 20; ++i) {
+        saveArchive("store_concurrent.arc", SmallIconCacheArchive);
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    for (bool ok : results) {
+        EXPECT_TRUE(ok);
+    }
+    EXPECT_TRUE(saveArchive("store_concurrent.arc", SmallIconCacheArchive));
+    EXPECT_TRUE(verifyArchiveFile("store_concurrent.arc"));
+    std::remove("store_concurrent.arc");
 }
