@@ -79,18 +79,26 @@ TEST(SettingsCrashSafety, KilledSavesNeverLeaveAFragment)
     std::string probe = here() + "\\lifecycle_save_probe.exe";
     unsigned seed = GetTickCount();
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay(20, 600);
+    std::uniform_int_distribution<int> delay(0, 400);
     int32_t newest = 0;
     int interrupted = 0;
     const int trials = 50;
     for (int trial = 1; trial <= trials; ++trial) {
         int32_t first = trial * 1000;
-        std::string command = "\"" + probe + "\" \"" + folder + "\" " + std::to_string(first);
+        // The random moment is counted from the probe's first save, not from its start.
+        std::string eventName = "ZelkCrashProbeReady" + std::to_string(GetCurrentProcessId());
+        HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, eventName.c_str());
+        ASSERT_NE(ready, nullptr);
+        std::string command = "\"" + probe + "\" \"" + folder + "\" " + std::to_string(first) + " " + eventName;
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process{};
         ASSERT_TRUE(CreateProcessA(probe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                    &startup, &process));
+        HANDLE started[] = {ready, process.hProcess};
+        DWORD signalled = WaitForMultipleObjects(2, started, FALSE, 20000);
+        CloseHandle(ready);
+        ASSERT_EQ(signalled, WAIT_OBJECT_0) << "the probe did not start saving";
         int wait = delay(random);
         ASSERT_EQ(WaitForSingleObject(process.hProcess, wait), static_cast<DWORD>(WAIT_TIMEOUT))
             << "the probe ended by itself";

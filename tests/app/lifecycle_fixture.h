@@ -32,5 +32,5 @@ protected:
     HWND window = nullptr;
 };
 
-// Loads the window's settings file for reading values.
+// The value text of "key = value" in a section of a document's text, or "<missing>".
 std::string iniValue(const std::string& text, const char* section, const char* key);
