@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/show_message.h"
+#include "app/startup.h"
 #include "app/text.h"
 #include "launch/signature.h"
 #include "model/path_expand.h"
@@ -24,23 +25,13 @@ constexpr OutcomeMessage OutcomeMessages[] = {
     {897, CaptionNotice, 0},             // probably no signature
 };
 
-HINSTANCE ownerInstance(HWND owner)
-{
-    HINSTANCE instance = nullptr;
-    if (owner != nullptr) {
-        instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE));
-    }
-    return instance != nullptr ? instance : GetModuleHandleA(nullptr);
-}
-
 }
 
 int runVerifySignatureCommand(HWND owner, const char* filePath, const char* displayName)
 {
-    HINSTANCE instance = ownerInstance(owner);
     CFileDegitalTrust trust;
     if (!trust.load()) {
-        showMessage(owner, instance, CaptionError, MB_ICONHAND, SetupFailedMessage);
+        showMessage(owner, ProgramInstance, CaptionError, MB_ICONHAND, SetupFailedMessage);
         return -1;
     }
     // The file a start would run: a path that does not expand into a path buffer names
@@ -52,7 +43,7 @@ int runVerifySignatureCommand(HWND owner, const char* filePath, const char* disp
     }
     int outcome = trust.verify();
     const OutcomeMessage& message = OutcomeMessages[outcome];
-    showMessage(owner, instance, message.caption, message.style, message.text,
+    showMessage(owner, ProgramInstance, message.caption, message.style, message.text,
                 displayName != nullptr ? displayName : "");
     return outcome;
 }

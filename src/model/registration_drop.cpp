@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/show_message.h"
+#include "app/startup.h"
 #include "app/text.h"
 #include "model/item_store.h"
 #include "model/registration.h"
@@ -15,15 +16,6 @@ namespace {
 
 constexpr uint32_t AllFiles = 0xFFFFFFFF;
 
-HINSTANCE ownerInstance(HWND owner)
-{
-    HINSTANCE instance = nullptr;
-    if (owner != nullptr) {
-        instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE));
-    }
-    return instance != nullptr ? instance : GetModuleHandleA(nullptr);
-}
-
 // The orders that compare names place new entries among the others; by count alone they
 // stay at the end, where a count of 0 belongs.
 bool sortsAfterDrop(uint8_t sort) { return sort == 1 || sort == 3; }
@@ -34,7 +26,7 @@ int32_t dropTargetTab(HWND owner)
 {
     int32_t tab = currentTab(TabStrip.Window);
     if (tab < 0) {
-        showMessage(owner, ownerInstance(owner), CaptionError, MB_ICONHAND, NoTabForDropMessage);
+        showMessage(owner, ProgramInstance, CaptionError, MB_ICONHAND, NoTabForDropMessage);
         return -1;
     }
     return tab;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/show_message.h"
+#include "app/startup.h"
 #include "shortcut_test_files.h"
 
 namespace {
@@ -83,6 +84,7 @@ struct SignatureTest : ::testing::Test {
         ASSERT_GT(GetModuleFileNameA(nullptr, self, sizeof self), 0u);
         unsignedFile = self;
 
+        ProgramInstance = GetModuleHandleA(nullptr);
         MessageBoxInUse = recordBox;
         boxCalls = 0;
     }

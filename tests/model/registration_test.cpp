@@ -12,6 +12,7 @@
 
 #include "app/program_paths.h"
 #include "app/show_message.h"
+#include "app/startup.h"
 #include "cache/cache_store.h"
 #include "cache/entry_icons.h"
 #include "launch/shortcut_test_files.h"
@@ -87,6 +88,7 @@ struct RegistrationTest : ::testing::Test {
             ASSERT_TRUE(writeFileBytes(folder + "\\" + name, "MZ"));
         }
         ASSERT_TRUE(CreateDirectoryA((folder + "\\sub").c_str(), nullptr));
+        ProgramInstance = GetModuleHandleA(nullptr);
         MessageBoxInUse = recordBox;
         boxCalls = 0;
     }
