@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <thread>
+
+#include "model/item_record.h"
 
 #include "render_fixture.h"
 #include "ui/gradient_draw.h"
+#include "ui/render_status.h"
 
 using render_test::IconColour;
 using render_test::RenderFixture;
@@ -318,4 +322,65 @@ TEST_F(GridPicture, ARedrawFromAnotherThreadWaitsForTheFirst)
     redrawGrid();
     other.join();
     EXPECT_FALSE(overlapped);
+}
+
+namespace {
+
+ItemRecord StatusEntry = {};
+
+const ItemRecord* statusEntry(int32_t, int32_t index)
+{
+    return index == 0 ? &StatusEntry : nullptr;
+}
+
+}  // namespace
+
+TEST_F(GridPicture, StatusLineShowsTheGradientTheIconAndThePath)
+{
+    scene.entries = 1;
+    scene.draw.TabColorGradientStart = RGB(0, 0, 200);
+    scene.draw.TabColorGradientEnd = RGB(200, 0, 0);
+    std::snprintf(StatusEntry.FilePath, sizeof StatusEntry.FilePath, "C:\\Tools\\app.exe");
+    GridLinks.entry = statusEntry;
+    RenderBuffer line;
+    ASSERT_TRUE(line.create(nullptr, 400, 20));
+    const RECT rect = {0, 0, 400, 20};
+
+    Grid.Cursor = {1, 0};  // an empty cell: only the gradient
+    drawStatusEntry(line.Dc, rect);
+    EXPECT_EQ(line.pixel(0, 10), RGB(0, 0, 200));
+    EXPECT_EQ(line.pixel(199, 10), RGB(255, 255, 255));
+    EXPECT_EQ(line.pixel(399, 10), RGB(200, 0, 0));
+    EXPECT_EQ(line.pixel(8, 10), RGB(255 * 8 / 199, 255 * 8 / 199, (200 * 191 + 255 * 8) / 199));
+
+    Grid.Cursor = {0, 0};
+    drawStatusEntry(line.Dc, rect);
+    EXPECT_TRUE(scene.lastRequestSmall);
+    EXPECT_EQ(line.pixel(0, 2), IconColour);    // the small icon at (left, mid - 8)
+    EXPECT_EQ(line.pixel(15, 17), IconColour);
+    int dark = 0;  // the path's text in the middle
+    for (int x = 150; x < 250; ++x) {
+        for (int y = 4; y < 16; ++y) {
+            const COLORREF c = line.pixel(x, y);
+            dark += GetRValue(c) + GetGValue(c) + GetBValue(c) < 200 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 10);
+}
+
+TEST_F(GridPicture, LongTextIsCutCharacterByCharacter)
+{
+    RenderBuffer line;
+    ASSERT_TRUE(line.create(nullptr, 10, 10));
+    char text[64];
+    std::snprintf(text, sizeof text, "abcdefghij\x95\x5c\x95\x5c");
+    SIZE size;
+    cutTextToWidth(line.Dc, text, 1, &size);
+    EXPECT_STREQ(text, "");
+    std::snprintf(text, sizeof text, "ab\x95\x5c");
+    SIZE whole;
+    GetTextExtentPoint32A(line.Dc, text, 4, &whole);
+    cutTextToWidth(line.Dc, text, whole.cx, &size);  // one character too wide
+    EXPECT_STREQ(text, "ab");                        // never half a pair
+    EXPECT_LT(size.cx, whole.cx);
 }
