@@ -31,6 +31,10 @@ LRESULT CALLBACK testWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     if (message == WM_ERASEBKGND) {
         return 1;
     }
+    if (message == WM_PAINT) {
+        paintGrid(window);
+        return 0;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 

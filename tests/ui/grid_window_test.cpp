@@ -8,6 +8,7 @@
 #include "settings/settings_tables.h"
 #include "ui/grid_input.h"
 #include "ui/grid_scroll.h"
+#include "ui/render_buffers.h"
 #include "ui/render_grid.h"
 #include "ui/style_apply.h"
 #include "ui/style_records.h"
@@ -362,4 +363,56 @@ TEST_F(GridWindow, DesktopBackgroundCopiesTheScreenAndKeepsRedrawing)
     EXPECT_EQ(at(50, 50), threeColours);  // nothing drawn over the previous picture
     DestroyWindow(red);
     ShowWindow(main, SW_SHOWNOACTIVATE);
+}
+
+namespace {
+
+COLORREF screenPixel(HWND window, int x, int y)
+{
+    POINT point = {x, y};
+    ClientToScreen(window, &point);
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, point.x, point.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+}  // namespace
+
+TEST_F(GridWindow, PaintCopiesThePictureBelowTheTabStripWithGridLines)
+{
+    scene.draw.TabDrawUseColor = 1;
+    scene.draw.TabColorNormal = RGB(0, 120, 240);
+    scene.draw.TabSelectUseColor = 1;
+    scene.draw.TabSelectUseAlpha = 0;
+    scene.draw.TabSelectColorNormal = RGB(250, 250, 0);
+    scene.draw.TabGridColor = RGB(255, 0, 0);
+    Grid.Cursor = {2, 1};
+    const RECT client = clientRect();
+    createBackBuffers(main, client.right, client.bottom);
+    redrawGrid();
+    InvalidateRect(main, nullptr, FALSE);
+    pump(300);
+    EXPECT_EQ(screenPixel(main, 30, 30 + 30), RGB(0, 120, 240));   // cell (0, 0)
+    EXPECT_EQ(screenPixel(main, 150, 30 + 90), RGB(250, 250, 0));  // the selected cell (2, 1)
+    EXPECT_EQ(screenPixel(main, 60, 30 + 30), RGB(255, 0, 0));     // a grid line
+    EXPECT_EQ(screenPixel(main, 359, 30 + 150), RGB(255, 0, 0));   // the closing line
+}
+
+TEST_F(GridWindow, PointerOverTheTabStripOrStatusBarIsNotOverTheGrid)
+{
+    POINT onStrip = {100, 10};
+    ClientToScreen(main, &onStrip);
+    SetCursorPos(onStrip.x, onStrip.y);
+    EXPECT_FALSE(isPointerOverGrid());
+    POINT onGrid = {100, 100};
+    ClientToScreen(main, &onGrid);
+    SetCursorPos(onGrid.x, onGrid.y);
+    EXPECT_TRUE(isPointerOverGrid());
+    RECT bar;
+    GetWindowRect(status, &bar);
+    SetCursorPos(bar.left + 5, bar.top + 2);
+    EXPECT_FALSE(isPointerOverGrid());
+    GridLinks.layerContainsPointer = [](POINT) { return true; };
+    EXPECT_TRUE(isPointerOverGrid());
 }
