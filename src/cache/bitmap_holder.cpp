@@ -50,6 +50,18 @@ HRGN regionOfPixels(const PixelRows& pixels, uint32_t transparent)
 }
 }
 
+BITMAPINFO dibInfo(int width, int height, int bitsPerPixel)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = static_cast<WORD>(bitsPerPixel);
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 CBitmapDC::~CBitmapDC()
 {
     CBitmapDC::release();
@@ -185,13 +197,7 @@ int CBitmapRgnDC::createBlank(HDC reference, int width, int height, bool dib)
     }
     GetObjectA(Bitmap, sizeof BitmapDesc, &BitmapDesc);
     if (dib) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = BitmapDesc.bmBitsPixel;
-        info.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO info = dibInfo(width, height, BitmapDesc.bmBitsPixel);
         void* bits = nullptr;
         HBITMAP section = CreateDIBSection(reference, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         if (section == nullptr) {
@@ -283,12 +289,7 @@ HRGN regionFromBitmap(HBITMAP bitmap)
         BITMAPINFO info;
         RGBQUAD colours[256];
     } header = {};
-    header.info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    header.info.bmiHeader.biWidth = pixels.width;
-    header.info.bmiHeader.biHeight = pixels.height;
-    header.info.bmiHeader.biPlanes = 1;
-    header.info.bmiHeader.biBitCount = desc.bmBitsPixel;
-    header.info.bmiHeader.biCompression = BI_RGB;
+    header.info = dibInfo(pixels.width, pixels.height, desc.bmBitsPixel);
     HDC dc = CreateCompatibleDC(nullptr);
     int lines = dc != nullptr ? GetDIBits(dc, bitmap, 0, static_cast<UINT>(pixels.height), bits.data(),
                                           &header.info, DIB_RGB_COLORS)

@@ -71,6 +71,9 @@ public:
     HRGN Region = nullptr;
 };
 
+// The information header of an uncompressed bottom-up DIB of that size and depth.
+BITMAPINFO dibInfo(int width, int height, int bitsPerPixel);
+
 // A region of the bitmap's shape (transparent: its first pixel in memory), read from a
 // bottom-up copy of the same size and depth; null for depths outside 8 to 32 bits.
 HRGN regionFromBitmap(HBITMAP bitmap);

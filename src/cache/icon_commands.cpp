@@ -39,17 +39,24 @@ void reloadCustomPictures(ItemRecord& entry, const char* directory)
     }
 }
 
-bool chooseIconFile(HWND owner, const char* startPath, char (&chosen)[PathCapacity])
+// Runs one of the file dialogs on `buffer`; false when it is cancelled.
+bool runFileDialog(FileDialogFunction dialogFunction, HWND owner, const char* filter,
+                   char (&buffer)[PathCapacity], DWORD flags)
 {
-    initialFileName(chosen, startPath);
     OPENFILENAMEA dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
-    dialog.lpstrFilter = "ICON files {*.*}\0*.*\0\0";
-    dialog.lpstrFile = chosen;
-    dialog.nMaxFile = sizeof chosen;
-    dialog.Flags = OFN_PATHMUSTEXIST;
-    return OpenFileDialogInUse(&dialog) != 0;
+    dialog.lpstrFilter = filter;
+    dialog.lpstrFile = buffer;
+    dialog.nMaxFile = sizeof buffer;
+    dialog.Flags = flags;
+    return dialogFunction(&dialog) != 0 && buffer[0] != '\0';
+}
+
+bool chooseIconFile(HWND owner, const char* startPath, char (&chosen)[PathCapacity])
+{
+    initialFileName(chosen, startPath);
+    return runFileDialog(OpenFileDialogInUse, owner, "ICON files {*.*}\0*.*\0\0", chosen, OFN_PATHMUSTEXIST);
 }
 }
 
@@ -143,15 +150,9 @@ bool exportEntryIcon(HWND owner, int32_t tab, int32_t position, bool mask)
         pixels.assign(picture, picture + bytes);
     }
     char path[PathCapacity] = {};
-    OPENFILENAMEA dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = "Bitmap files {*.bmp}\0*.bmp\0\0";
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = sizeof path;
     // A new file name must be accepted: only the folder has to exist.
-    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
-    if (SaveFileDialogInUse(&dialog) == 0 || path[0] == '\0') {
+    if (!runFileDialog(SaveFileDialogInUse, owner, "Bitmap files {*.bmp}\0*.bmp\0\0", path,
+                       OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST)) {
         return false;
     }
     return writeIconBitmapFile(path, pixels.data(), mask);

@@ -1,6 +1,7 @@
 #include "cache/icon_pictures.h"
 
 #include "app/text.h"
+#include "cache/bitmap_holder.h"
 #include "cache/cache_store.h"
 #include "cache/le_bytes.h"
 #include "model/path_expand.h"
@@ -14,14 +15,7 @@
 namespace {
 BITMAPINFO pictureInfo(int size, int bitsPerPixel)
 {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = size;
-    info.bmiHeader.biHeight = size;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = static_cast<WORD>(bitsPerPixel);
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
+    return dibInfo(size, size, bitsPerPixel);
 }
 
 bool readBits(HDC dc, HBITMAP bitmap, int size, int bitsPerPixel, std::vector<uint8_t>& out)
