@@ -45,15 +45,16 @@ int main()
     char path[MAX_PATH];
     if (!GetFullPathNameA("settings_profile_bench.ini", sizeof path, path, nullptr))
         return 1;
-    std::printf("one tab, 9 keys per entry; best of several runs\n");
+    std::printf("one tab, 9 keys per entry, every key read once in file order; best of several runs\n");
+    std::printf("(engine: load the file and look every key up; system: one GetPrivateProfileStringA per key)\n");
     std::printf("%8s %8s %14s %22s %8s\n", "entries", "keys", "engine us", "GetPrivateProfile us", "faster");
-    for (int entries : {32, 64, 128, 255}) {
+    for (int entries : {16, 32, 64, 128, 255}) {
         CIni generated;
         std::vector<BenchKey> keys = buildBenchDocument(generated, 1, entries);
         if (!generated.save(path))
             return 1;
-        double engineUs = bestMicroseconds(10, [&] { Sink = engineLookups(path, keys); });
-        double profileUs = bestMicroseconds(entries > 128 ? 2 : 3, [&] { Sink = profileLookups(path, keys); });
+        double engineUs = bestMicroseconds(30, [&] { Sink = engineLookups(path, keys); });
+        double profileUs = bestMicroseconds(5, [&] { Sink = profileLookups(path, keys); });
         std::printf("%8d %8zu %14.0f %22.0f %7.0fx\n", entries, keys.size(), engineUs, profileUs, profileUs / engineUs);
     }
     DeleteFileA(path);

@@ -76,6 +76,7 @@ public:
     void write(FILE* file) const;
     // Appends the same line to a growing buffer (used by CIni::save to write in one go).
     bool appendLine(IniTextBuffer& out) const;
+    size_t lineRoom() const;  // the most bytes appendLine writes
     void copyFrom(const CIniKey& other);
 
     const char* name() const { return name_; }  // always terminated

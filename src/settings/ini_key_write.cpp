@@ -83,7 +83,7 @@ void IniTextBuffer::append(const char* bytes, size_t count)
     length += count;
 }
 
-bool CIniKey::appendLine(IniTextBuffer& out) const
+size_t CIniKey::lineRoom() const
 {
     size_t valueRoom = 0;
     if (hasValue()) {
@@ -93,7 +93,12 @@ bool CIniKey::appendLine(IniTextBuffer& out) const
         default: valueRoom = 11; break;
         }
     }
-    if (!out.reserve(static_cast<size_t>(nameLength_) + 3 + valueRoom + 2))
+    return static_cast<size_t>(nameLength_) + 3 + valueRoom + 2;
+}
+
+bool CIniKey::appendLine(IniTextBuffer& out) const
+{
+    if (!out.reserve(lineRoom()))
         return false;
     char* p = out.data + out.length;
     std::memcpy(p, name_, static_cast<size_t>(nameLength_));
