@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ui/render_buffers.h"
+
 namespace {
 
 // Channel of one line: (a x (n - i) + b x i) / n; operands are never negative.
@@ -19,50 +21,6 @@ COLORREF mixColour(COLORREF start, COLORREF end, int i, int n)
                mixChannel(GetGValue(start), GetGValue(end), i, n),
                mixChannel(GetBValue(start), GetBValue(end), i, n));
 }
-
-// A 24-bit top-down DIB section selected into its own memory DC.
-struct BlendSurface {
-    HDC dc = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ previous = nullptr;
-    BYTE* bits = nullptr;
-    int stride = 0;
-
-    BlendSurface(HDC reference, int width, int height)
-    {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* pixels = nullptr;
-        bitmap = CreateDIBSection(reference, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-        dc = CreateCompatibleDC(reference);
-        if (bitmap == nullptr || dc == nullptr) {
-            return;
-        }
-        previous = SelectObject(dc, bitmap);
-        bits = static_cast<BYTE*>(pixels);
-        stride = (width * 3 + 3) & ~3;
-    }
-    ~BlendSurface()
-    {
-        if (dc != nullptr && previous != nullptr) {
-            SelectObject(dc, previous);
-        }
-        if (dc != nullptr) {
-            DeleteDC(dc);
-        }
-        if (bitmap != nullptr) {
-            DeleteObject(bitmap);
-        }
-    }
-    BlendSurface(const BlendSurface&) = delete;
-    BlendSurface& operator=(const BlendSurface&) = delete;
-    bool ready() const { return bits != nullptr; }
-};
 
 }  // namespace
 
@@ -105,24 +63,24 @@ bool blendHalf(HDC destination, int x, int y, int width, int height, HDC source,
     if (destination == nullptr || source == nullptr || width <= 0 || height <= 0) {
         return false;
     }
-    BlendSurface below(destination, width, height);
-    BlendSurface above(destination, width, height);
-    if (!below.ready() || !above.ready()) {
+    // Both areas as readable pixels; each byte of blue, green and red is averaged.
+    RenderBuffer below;
+    RenderBuffer above;
+    if (!below.create(destination, width, height) || !above.create(destination, width, height)) {
         return false;
     }
-    if (!BitBlt(below.dc, 0, 0, width, height, destination, x, y, SRCCOPY) ||
-        !BitBlt(above.dc, 0, 0, width, height, source, sourceX, sourceY, SRCCOPY)) {
+    if (!BitBlt(below.Dc, 0, 0, width, height, destination, x, y, SRCCOPY) ||
+        !BitBlt(above.Dc, 0, 0, width, height, source, sourceX, sourceY, SRCCOPY)) {
         return false;
     }
     GdiFlush();
-    for (int row = 0; row < height; ++row) {
-        BYTE* d = below.bits + static_cast<size_t>(row) * below.stride;
-        const BYTE* s = above.bits + static_cast<size_t>(row) * above.stride;
-        for (int k = 0; k < width * 3; ++k) {
-            d[k] = static_cast<BYTE>((d[k] + s[k]) / 2);
-        }
+    BYTE* d = static_cast<BYTE*>(below.Bits);
+    const BYTE* s = static_cast<const BYTE*>(above.Bits);
+    const size_t bytes = static_cast<size_t>(width) * height * 4;
+    for (size_t k = 0; k < bytes; ++k) {
+        d[k] = static_cast<BYTE>((d[k] + s[k]) / 2);
     }
-    return BitBlt(destination, x, y, width, height, below.dc, 0, 0, SRCCOPY) != FALSE;
+    return BitBlt(destination, x, y, width, height, below.Dc, 0, 0, SRCCOPY) != FALSE;
 }
 
 bool drawMaskedIcon(HDC dc, HBITMAP colour, HBITMAP mask, int x, int y, int width, int height)

@@ -21,19 +21,12 @@ constexpr uint8_t PlainSelection = 1;
 constexpr uint8_t TwoColourSelection = 2;
 constexpr int MissingMarkWidth = 3;
 
-// The selection of the grid when no tab is selected: a new tab's colours, a translucent
+// The selection of the grid when no tab is selected: a new tab's, which is a translucent
 // vertical two-colour gradient.
 TabDrawSettings noTabSelection()
 {
     TabDrawSettings draw = {};
-    draw.TabSelectColorNormal = 0x777777;
-    draw.TabSelectColorGradientStart = 0x94A21E;
-    draw.TabSelectColorGradientCenter = 0xE3EAD7;
-    draw.TabSelectColorGradientEnd = 0xDCD19C;
-    draw.TabSelectGradDrawHeight = 1;
-    draw.TabSelectUseColor = TwoColourSelection;
-    draw.TabSelectUseAlpha = 1;
-    draw.TabSelectDrawColor = 1;
+    setTabDrawDefaults(draw);
     return draw;
 }
 

@@ -35,23 +35,7 @@ HICON solidIcon(int size, COLORREF colour)
 TabDrawSettings newTabLook()
 {
     TabDrawSettings draw = {};
-    draw.TabDrawUseColor = 3;
-    draw.TabColorNormal = 0x777777;
-    draw.TabColorGradientStart = 0x94A21E;
-    draw.TabColorGradientCenter = 0xE3EAD7;
-    draw.TabColorGradientEnd = 0xDCD19C;
-    draw.TabGradDrawHeight = 1;
-    draw.TabSelectColorNormal = 0x777777;
-    draw.TabSelectColorGradientStart = 0x94A21E;
-    draw.TabSelectColorGradientCenter = 0xE3EAD7;
-    draw.TabSelectColorGradientEnd = 0xDCD19C;
-    draw.TabSelectGradDrawHeight = 1;
-    draw.TabSelectUseColor = 2;
-    draw.TabSelectUseAlpha = 1;
-    draw.TabSelectDrawColor = 1;
-    draw.TabGridColor = 0x646D38;
-    draw.TabGridType = 0;
-    draw.TabDrawGridLine = 1;
+    setTabDrawDefaults(draw);
     return draw;
 }
 
