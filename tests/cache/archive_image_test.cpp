@@ -323,3 +323,38 @@ TEST(ArchiveImage, ChecksumCoversEveryByteAfterOffset8)
     }
     EXPECT_FALSE(archiveChecksumMatches(image.data(), 19));
 }
+
+TEST(ArchiveImage, RootRecordAloneLoadsAsEmpty)
+{
+    CArchive empty;
+    std::vector<uint8_t> image = imageOf(empty);
+    CArchive archive;
+    put(archive, "Cache\\Keep", "x", "1");
+    EXPECT_EQ(readInto(archive, image).result, ArchiveReadResult::Complete);
+    EXPECT_EQ(get(archive, "Cache\\Keep", "x"), "1") << "loading adds; it does not empty";
+    CArchive fresh;
+    EXPECT_EQ(readInto(fresh, image).result, ArchiveReadResult::Complete);
+    EXPECT_EQ(fresh.root().next(), nullptr);
+    EXPECT_TRUE(fresh.root().entries().empty());
+}
+
+TEST(ArchiveImage, RemovedMiddleDirectoryIsGoneFromTheNextSave)
+{
+    CArchive archive;
+    put(archive, "Cache\\a", "1", "one");
+    put(archive, "Cache\\b", "2", "two");
+    put(archive, "Cache\\c", "3", "three");
+    ASSERT_TRUE(archive.removeDirectory("Cache\\b"));
+    std::vector<uint8_t> image = imageOf(archive);
+    EXPECT_EQ(readU32(image.data() + 12), 4u) << "root, a, c and Cache";
+    EXPECT_EQ(readU32(image.data() + 16), 2u);
+    CArchive back;
+    ASSERT_EQ(readInto(back, image).result, ArchiveReadResult::Complete);
+    EXPECT_EQ(get(back, "Cache\\a", "1"), "one");
+    EXPECT_EQ(get(back, "Cache\\c", "3"), "three");
+    EXPECT_EQ(back.findDirectory("Cache\\b"), nullptr);
+    const CDirectory* first = back.findDirectory("Cache")->firstChild();
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(first->name(), "a");
+    EXPECT_STREQ(first->next()->name(), "c");
+}
