@@ -16,6 +16,8 @@
 //   int32_t alpha;  if (key && key->getInt(&alpha)) ...
 // Writing (the document is empty when saving starts; savers always add keys):
 //   putSetting("Info", "Alpha", &alpha, 4, IniInt);          (settings/settings_tables.h)
+// or by hand: key = section->addKey(); then key->set(...) ? section->countKey()
+//                                                     : section->discardLastKey();
 // Iterating over the keys of a section in file order:
 //   for (int32_t i = 0; i < section->keyCount(); ++i) { const CIniKey* k = section->keyAt(i); ... }
 

@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include "ini_test_support.h"
 #include "settings/ini.h"
 
@@ -188,3 +192,27 @@ TEST(IniFile, DamagedFilesLoadWhatIsReadable)
     EXPECT_NE(document.findSection("Info")->findKey("B"), nullptr);
     std::remove(path);
 }
+
+#ifndef _WIN32
+// Native only: Linux offers a device that refuses every write, and sparse files.
+TEST(IniFile, FailedWriteIsReported)
+{
+    CIni document;
+    fillSample(document);
+    EXPECT_FALSE(document.save("/dev/full"));
+}
+
+TEST(IniFile, FileTooLargeForTheParserIsRefused)
+{
+    const char* path = "ini_file_huge.ini";
+    FILE* f = std::fopen(path, "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    ASSERT_EQ(truncate(path, 0x80000010LL), 0);  // sparse: takes no disk space
+    CIni document;
+    fillSample(document);
+    EXPECT_FALSE(document.load(path));
+    EXPECT_EQ(document.sectionCount(), 0);
+    std::remove(path);
+}
+#endif
