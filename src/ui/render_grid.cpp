@@ -296,44 +296,48 @@ void drawGridSelection(HDC dc, const TabDrawSettings* draw, const GridState& gri
     }
 }
 
-void drawGridIcons(HDC dc, int32_t tab, const TabDrawSettings* draw, const GridState& grid)
+void drawCellIcon(HDC dc, int32_t tab, const TabDrawSettings* draw, const GridState& grid, int32_t column,
+                  int32_t row)
 {
     if (tab < 0 || GridLinks.displayIcon == nullptr) {
         return;
     }
     const GridLayout& layout = grid.Layout;
     const int size = iconSizeForCell(layout.CellWidth);
-    const bool small = size == 16;
+    CellIcon icon;
+    if (!GridLinks.displayIcon(tab, entryIndexAt(grid, column, row), size == 16, &icon)) {
+        return;
+    }
     const bool direct = InfoSettings.UseCache != 0 && InfoSettings.OldWindows != 0;
-    const COLORREF crossColour = draw != nullptr ? draw->TabGridColor : NoTabGridColour;
-    for (int32_t row = 0; row < layout.Rows; ++row) {
-        for (int32_t column = 0; column < layout.Columns; ++column) {
-            CellIcon icon;
-            if (!GridLinks.displayIcon(tab, entryIndexAt(grid, column, row), small, &icon)) {
-                continue;
-            }
-            const int x = column * layout.CellWidth;
-            const int y = row * layout.CellHeight;
-            if (icon.Missing) {
-                drawMissingMark(dc, x, y, layout, crossColour);
-            } else {
-                const int iconX = x + iconOffset(layout.CellWidth, size);
-                const int iconY = y + iconOffset(layout.CellHeight, size);
-                POINT layerPlace;
-                if (column != grid.Cursor.Column || row != grid.Cursor.Row) {
-                    drawIconAt(dc, icon, iconX, iconY, size, direct);
-                } else if (GridLinks.layerIconPlace != nullptr && GridLinks.layerIconPlace(&layerPlace)) {
-                    drawIconAt(dc, icon, layerPlace.x, layerPlace.y, size, direct);
-                } else if (direct) {
-                    drawIconAt(dc, icon, iconX - 2, iconY - 2, size, true);
-                } else {
-                    drawIconAt(dc, icon, iconX - 1, iconY - 1, size, false);
-                    drawIconAt(dc, icon, iconX - 2, iconY - 2, size, false);
-                }
-            }
-            if (GridLinks.releaseIcon != nullptr) {
-                GridLinks.releaseIcon(&icon);
-            }
+    const int x = column * layout.CellWidth;
+    const int y = row * layout.CellHeight;
+    if (icon.Missing) {
+        drawMissingMark(dc, x, y, layout, draw != nullptr ? draw->TabGridColor : NoTabGridColour);
+    } else {
+        const int iconX = x + iconOffset(layout.CellWidth, size);
+        const int iconY = y + iconOffset(layout.CellHeight, size);
+        POINT layerPlace;
+        if (column != grid.Cursor.Column || row != grid.Cursor.Row) {
+            drawIconAt(dc, icon, iconX, iconY, size, direct);
+        } else if (GridLinks.layerIconPlace != nullptr && GridLinks.layerIconPlace(&layerPlace)) {
+            drawIconAt(dc, icon, layerPlace.x, layerPlace.y, size, direct);
+        } else if (direct) {
+            drawIconAt(dc, icon, iconX - 2, iconY - 2, size, true);
+        } else {
+            drawIconAt(dc, icon, iconX - 1, iconY - 1, size, false);
+            drawIconAt(dc, icon, iconX - 2, iconY - 2, size, false);
+        }
+    }
+    if (GridLinks.releaseIcon != nullptr) {
+        GridLinks.releaseIcon(&icon);
+    }
+}
+
+void drawGridIcons(HDC dc, int32_t tab, const TabDrawSettings* draw, const GridState& grid)
+{
+    for (int32_t row = 0; row < grid.Layout.Rows; ++row) {
+        for (int32_t column = 0; column < grid.Layout.Columns; ++column) {
+            drawCellIcon(dc, tab, draw, grid, column, row);
         }
     }
 }

@@ -32,6 +32,9 @@ DesktopTimer drawGridBackground(HDC dc, int32_t tab, const TabDrawSettings* draw
 void drawGridSelection(HDC dc, const TabDrawSettings* draw, const GridState& grid);
 // The icons of every visible cell of a tab, the cursor's one lifted.
 void drawGridIcons(HDC dc, int32_t tab, const TabDrawSettings* draw, const GridState& grid);
+// The icon (or the missing-file cross) of one visible cell.
+void drawCellIcon(HDC dc, int32_t tab, const TabDrawSettings* draw, const GridState& grid, int32_t column,
+                  int32_t row);
 // The double lines around every cell.
 void drawGridLines(HDC dc, const TabDrawSettings* draw, const GridLayout& layout);
 

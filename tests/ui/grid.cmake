@@ -10,6 +10,7 @@ zelk_test(ui_render_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/gradient_draw_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_grid_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render_layer_test.cpp
   DEPS zelk_ui_grid)
 
 zelk_test(ui_grid_window_tests RESOURCES SOURCES
