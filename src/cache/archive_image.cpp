@@ -131,15 +131,20 @@ bool readEntry(ByteReader& in, CDirectory* directory, ArchiveEntryCheck check,
     const uint8_t* data = dataInside ? in.data + offset + 8 : nullptr;
     bool nameUsable = nameLength > 0 && nameLength < ArchiveTextLimit &&
                       std::memchr(name, '\0', nameLength) == nullptr;
-    if (directory == nullptr || !dataInside || !nameUsable ||
-        (check != nullptr && !check(std::string(name, nameLength).c_str(), data, size))) {
+    if (directory == nullptr || !dataInside || !nameUsable) {
         ++report.entriesSkipped;
         return true;
     }
-    std::string key(name, nameLength);
-    CFile* entry = directory->findEntry(key.c_str());
+    char key[ArchiveTextLimit];
+    std::memcpy(key, name, nameLength);
+    key[nameLength] = '\0';
+    if (check != nullptr && !check(key, data, size)) {
+        ++report.entriesSkipped;
+        return true;
+    }
+    CFile* entry = directory->findEntry(key);
     if (entry == nullptr) {
-        entry = directory->appendEntry(key.data(), key.size());
+        entry = directory->appendEntry(key, nameLength);
     }
     if (entry == nullptr || !entry->setData(data, size)) {
         ++report.entriesSkipped;
