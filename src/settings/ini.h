@@ -40,7 +40,7 @@ enum IniValueType : int32_t {
 // Key names hold at most 127 bytes; section names at most 29 (only up to 28 are found and saved).
 constexpr int32_t IniKeyNameCapacity = 128;
 constexpr int32_t IniSectionNameCapacity = 30;
-constexpr int32_t IniShortNameCapacity = 32;
+constexpr int32_t IniShortNameCapacity = 31;
 
 // 32-bit fold of a name, used as a quick filter before comparing name bytes.
 uint32_t nameHash(const char* name, int32_t length);
@@ -109,6 +109,7 @@ private:
     void release();
     bool allocate(int32_t bytes);
     bool storeName(const char* name, int32_t length);
+    bool parseKeyLine(const char* text, int32_t length);
     void* obtain(size_t bytes);
     void giveBack(void* block);
 
@@ -123,7 +124,8 @@ private:
     unsigned char* value_;   // inline_, a buffer, or null
     IniArena* arena_;        // storage of the section that holds the key; null for a key on its own
     unsigned char inline_[8];                     // values of up to 8 bytes (every integer)
-    char shortName_[IniShortNameCapacity];        // names of up to 31 bytes
+    char shortName_[IniShortNameCapacity];        // names of up to 30 bytes
+    bool refused_;  // the last set or parseLine failed: the section may hand the key out again
 };
 
 // One position of a section's ring of keys.
@@ -146,7 +148,9 @@ public:
     // First key found by that name (searching out from the last lookup), or null.
     CIniKey* findKey(const char* name, int32_t length);
     CIniKey* findKey(const char* name);  // terminated name
-    // Appends an empty key; the caller sets it and then calls countKey() on success.
+    // Appends an empty key; the caller sets it and then calls countKey() on success. A key
+    // at the end whose set failed is handed out again, so no uncounted key stays between
+    // the counted ones.
     CIniKey* addKey();
     void countKey() { ++keyCount_; }
     // Takes the newest key out again (after its set or parseLine failed), so that no

@@ -21,7 +21,7 @@ uint32_t nameHash(const char* name, int32_t length)
 
 CIniKey::CIniKey()
     : hash_(0), nameLength_(0), type_(IniNone), size_(0), count_(0), capacity_(0), name_(shortName_),
-      value_(nullptr), arena_(nullptr)
+      value_(nullptr), arena_(nullptr), refused_(false)
 {
     shortName_[0] = '\0';
 }
@@ -80,6 +80,7 @@ void CIniKey::reset()
     shortName_[0] = '\0';
     nameLength_ = 0;
     hash_ = 0;
+    refused_ = false;
 }
 
 bool CIniKey::storeName(const char* name, int32_t length)
@@ -109,11 +110,14 @@ bool CIniKey::storeName(const char* name, int32_t length)
 bool CIniKey::set(const char* name, int32_t nameLength, const void* bytes, int32_t size, IniValueType type)
 {
     reset();
-    if (!storeName(name, nameLength))
-        return false;
-    if (size == 0 || type == IniNone)
-        return true;
-    return setValue(bytes, size, type);
+    bool ok = storeName(name, nameLength);
+    if (ok && size != 0 && type != IniNone)
+        ok = setValue(bytes, size, type);
+    if (!ok) {
+        reset();
+        refused_ = true;
+    }
+    return ok;
 }
 
 bool CIniKey::setValue(const void* bytes, int32_t size, IniValueType type)

@@ -189,29 +189,33 @@ void CIniKey::parseString(const char* value, const char* valueEnd)
 
 bool CIniKey::parseLine(const char* text, int32_t length)
 {
+    if (!parseKeyLine(text, length)) {
+        reset();
+        refused_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool CIniKey::parseKeyLine(const char* text, int32_t length)
+{
     reset();
     if (!text || length <= 0)
         return false;
     int32_t nameStart = 0;
     int32_t nameLength = 0;
     // A key needs a name: an empty one could never be found and would not read back.
-    if (!parseName(text, length, &nameStart, &nameLength) || !storeName(text + nameStart, nameLength)) {
-        reset();
+    if (!parseName(text, length, &nameStart, &nameLength) || !storeName(text + nameStart, nameLength))
         return false;
-    }
     const char* rest = text + nameStart + nameLength;
     int32_t restLength = length - nameStart - nameLength;
     int32_t valueStart = 0;
     ValueShape shape;
-    if (!parseValueShape(rest, restLength, &valueStart, &shape)) {
-        reset();
+    if (!parseValueShape(rest, restLength, &valueStart, &shape))
         return false;
-    }
     int64_t bytes = shape.type == IniString ? int64_t(shape.length) + 1 : int64_t(shape.count) * 4;
-    if (bytes > INT32_MAX || !allocate(static_cast<int32_t>(bytes))) {
-        reset();
+    if (bytes > INT32_MAX || !allocate(static_cast<int32_t>(bytes)))
         return false;
-    }
     if (shape.type == IniNone)
         return true;
     type_ = shape.type;

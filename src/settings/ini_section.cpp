@@ -105,6 +105,13 @@ IniKeyNode* CIniSection::newNode()
 
 CIniKey* CIniSection::addKey()
 {
+    if (headUsed_) {
+        IniKeyNode* last = head_.previous;
+        if (last->number >= keyCount_ && last->key.refused_) {
+            last->key.reset();
+            return &last->key;
+        }
+    }
     if (!headUsed_) {
         headUsed_ = true;
         head_.key.reset();

@@ -174,3 +174,23 @@ TEST(IniSection, DiscardTakesOnlyUncountedKeys)
     EXPECT_EQ(valueOf(section.findKey("Next")), 99);
     EXPECT_EQ(valueOf(section.findKey("Key_0")), 0);
 }
+
+TEST(IniSection, KeyWhoseSetFailedIsHandedOutAgain)
+{
+    CIniSection section;
+    fill(section, 3);
+    const std::string tooLong(128, 'x');
+    CIniKey* failed = section.addKey();
+    int32_t value = 5;
+    ASSERT_FALSE(failed->set(tooLong.c_str(), 128, &value, 4, IniInt));  // not counted
+    CIniKey* again = section.addKey();
+    EXPECT_EQ(again, failed);
+    ASSERT_TRUE(again->set("Fourth", 6, &value, 4, IniInt));
+    section.countKey();
+    CIniKey* first = section.addKey();  // two keys handed out before either is set stay apart
+    CIniKey* second = section.addKey();
+    EXPECT_NE(first, second);
+    ASSERT_EQ(section.keyCount(), 4);
+    EXPECT_EQ(valueOf(section.keyAt(3)), 5);
+    EXPECT_STREQ(section.keyAt(3)->name(), "Fourth");
+}
