@@ -212,6 +212,7 @@ private:
     CIniSection** sections_;
     int32_t count_;
     int32_t capacity_;
+    int32_t lastFound_;  // index of the section findSection found last, or -1
 };
 
 // Growing byte buffer for the file text.

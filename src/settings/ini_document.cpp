@@ -18,7 +18,7 @@ bool reachableNamed(const CIniSection* section, const char* name)
 
 }  // namespace
 
-CIni::CIni() : sections_(nullptr), count_(0), capacity_(0) {}
+CIni::CIni() : sections_(nullptr), count_(0), capacity_(0), lastFound_(-1) {}
 
 CIni::~CIni()
 {
@@ -74,13 +74,19 @@ CIniSection* CIni::sectionAt(int32_t index)
     return index >= 0 && index < count_ ? sections_[index] : nullptr;
 }
 
+// Loaders ask for the same section many times in a row; the last answer is tried first.
+// It stays the first section of its name, since sections are only appended after it.
 CIniSection* CIni::findSection(const char* name)
 {
     if (!name)
         return nullptr;
+    if (lastFound_ >= 0 && lastFound_ < count_ && reachableNamed(sections_[lastFound_], name))
+        return sections_[lastFound_];
     for (int32_t i = 0; i < count_; ++i) {
-        if (reachableNamed(sections_[i], name))
+        if (reachableNamed(sections_[i], name)) {
+            lastFound_ = i;
             return sections_[i];
+        }
     }
     return nullptr;
 }
@@ -92,6 +98,7 @@ bool CIni::removeSection(const char* name)
     for (int32_t i = 0; i < count_; ++i) {
         if (reachableNamed(sections_[i], name)) {
             delete sections_[i];
+            lastFound_ = -1;
             std::memmove(sections_ + i, sections_ + i + 1, sizeof(CIniSection*) * static_cast<size_t>(count_ - i - 1));
             --count_;
             return true;
@@ -109,6 +116,7 @@ void CIni::clear()
     for (int32_t i = 0; i < count_; ++i)
         delete sections_[i];
     count_ = 0;
+    lastFound_ = -1;
 }
 
 CIni& CIni::assign(const CIni& other)

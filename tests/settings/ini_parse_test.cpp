@@ -170,3 +170,22 @@ TEST(IniDocument, BlankBytes)
     for (int c = 0; c < 256; ++c)
         EXPECT_EQ(document.isBlank(static_cast<char>(c)), c == 9 || c == 10 || c == 13 || c == 32) << c;
 }
+
+TEST(IniDocument, FindSectionGivesTheFirstOfItsName)
+{
+    CIni document;
+    ASSERT_TRUE(parseText(document, "[A]\nx = 1\n[B]\ny = 2\n[A]\nz = 3\n"));
+    CIniSection* first = document.sectionAt(0);
+    CIniSection* third = document.sectionAt(2);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(document.findSection("A"), first);
+        EXPECT_EQ(document.findSection("B"), document.sectionAt(1));
+    }
+    ASSERT_NE(document.addSection("C", 1), nullptr);
+    EXPECT_EQ(document.findSection("A"), first);
+    EXPECT_TRUE(document.removeSection("A"));
+    EXPECT_EQ(document.findSection("A"), third);
+    EXPECT_EQ(document.findSection("C"), document.sectionAt(2));
+    document.clear();
+    EXPECT_EQ(document.findSection("A"), nullptr);
+}
