@@ -30,7 +30,8 @@ void fill(Function& member, Function function)
     }
 }
 
-int32_t stripCurrentTab() { return currentTab(TabStrip.Window); }
+// No strip, no tab (a message to no window would answer 0, the first tab).
+int32_t stripCurrentTab() { return TabStrip.Window != nullptr ? currentTab(TabStrip.Window) : -1; }
 
 TabDrawSettings* tabDrawSettings(int32_t tab)
 {
