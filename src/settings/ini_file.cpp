@@ -131,17 +131,11 @@ bool CIni::loadSection(const char* path, const char* name)
 
 bool CIni::render(IniTextBuffer& out)
 {
-    // One buffer of the most the text can take, so it is never copied while it grows.
-    size_t room = 0;
-    for (int32_t i = 0; i < count_; ++i) {
-        CIniSection* section = sections_[i];
-        room += IniSectionNameCapacity + 6;
-        for (int32_t position = 0; position < section->keyCount(); ++position) {
-            if (const CIniKey* key = section->keyAt(position))
-                room += key->lineRoom();
-        }
-    }
-    if (!out.reserve(room))
+    // A first guess from the key counts; the buffer doubles when the text needs more.
+    size_t guess = 0;
+    for (int32_t i = 0; i < count_; ++i)
+        guess += IniSectionNameCapacity + 6 + static_cast<size_t>(sections_[i]->keyCount()) * 48;
+    if (!out.reserve(guess))
         return false;
     for (int32_t i = 0; i < count_; ++i) {
         CIniSection* section = sections_[i];

@@ -31,23 +31,35 @@ char* putSigned(char* out, int32_t v)
 
 // Escapes the value bytes. A zero byte writes nothing, and a lead byte is paired only with
 // a non-zero byte after it, so the zero padding of a text buffer never reaches the file.
+// A paired second byte is written as it is, even when it equals a quote or a backslash.
 char* putEscaped(char* out, const unsigned char* bytes, int32_t size)
 {
-    for (int32_t i = 0; i < size; ++i) {
-        unsigned char c = bytes[i];
-        switch (c) {
+    const size_t n = static_cast<size_t>(size);
+    size_t i = 0;  // always at the start of a character
+    while (i < n) {
+        size_t j = i + findEscapeCandidate(bytes + i, n - i);
+        // The candidate is the second byte of a pair when an odd run of lead-range bytes
+        // stands right before it (the run starts at i or after a byte that cannot lead).
+        size_t leads = 0;
+        while (j < n && j - leads > i && startsIniPair(bytes[j - leads - 1]))
+            ++leads;
+        const bool paired = (leads & 1) && j < n && bytes[j] != 0;
+        const size_t copyEnd = paired ? j + 1 : j;
+        std::memcpy(out, bytes + i, copyEnd - i);
+        out += copyEnd - i;
+        i = copyEnd;
+        if (paired || i == n)
+            continue;
+        switch (bytes[i]) {
         case '\0': break;
         case '\t': *out++ = '\\'; *out++ = 't'; break;
         case '\n': *out++ = '\\'; *out++ = 'n'; break;
         case '\r': *out++ = '\\'; *out++ = 'r'; break;
         case '"': *out++ = '\\'; *out++ = '"'; break;
         case '\\': *out++ = '\\'; *out++ = '\\'; break;
-        default:
-            *out++ = static_cast<char>(c);
-            if (startsIniPair(c) && i + 1 < size && bytes[i + 1] != 0)
-                *out++ = static_cast<char>(bytes[++i]);
-            break;
+        default: *out++ = static_cast<char>(bytes[i]); break;
         }
+        ++i;
     }
     return out;
 }

@@ -72,3 +72,27 @@ inline bool sameBytes(const char* a, const char* b, size_t n)
     }
     return true;
 }
+
+// Index of the first byte in bytes[0, n) that may need escaping when written (below 0x0E,
+// '"' or '\\'), or n. Bytes below 0x0E that need nothing are also reported; the caller
+// copies them as they are.
+inline size_t findEscapeCandidate(const unsigned char* bytes, size_t n)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t highs = 0x8080808080808080ull;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        uint64_t quote = word ^ (ones * '"');
+        uint64_t slash = word ^ (ones * '\\');
+        uint64_t hits = (((word - ones * 0x0E) & ~word) | ((quote - ones) & ~quote) | ((slash - ones) & ~slash)) & highs;
+        if (hits)
+            return i + static_cast<size_t>(__builtin_ctzll(hits)) / 8;
+    }
+    for (; i < n; ++i) {
+        if (bytes[i] < 0x0E || bytes[i] == '"' || bytes[i] == '\\')
+            return i;
+    }
+    return n;
+}

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -251,4 +252,58 @@ TEST(IniKey, CopyIsDeep)
     EXPECT_EQ(valueBytes(copy), "C:\\x");
     EXPECT_TRUE(copy.nameEquals("Path", 4));
     EXPECT_FALSE(copy.nameEquals("Pat", 3));
+}
+
+namespace {
+
+// The writing rule spelled out byte by byte: escapes, zero bytes dropped, a lead byte
+// (0x81..0xA0, 0xE0..0xFF) written together with a non-zero byte after it.
+std::string referenceEscape(const std::string& bytes)
+{
+    std::string out;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(bytes[i]);
+        switch (c) {
+        case 0: break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        default:
+            out += static_cast<char>(c);
+            if (((c >= 0x81 && c <= 0xA0) || c >= 0xE0) && i + 1 < bytes.size() && bytes[i + 1] != 0)
+                out += bytes[++i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(IniKey, WritingAgreesWithTheByteRuleAndReadsBack)
+{
+    // Bytes drawn mostly from the ones the rules care about.
+    const unsigned char alphabet[] = {0, '\t', '\n', '\r', '"', '\\', 'a', ' ', 0x5C, 0x22, 0x81, 0x95,
+                                      0x97, 0xA0, 0xA1, 0xB1, 0xDF, 0xE0, 0xFC, 0x40, 0x7F, 0x80, 0x01, 0x0D};
+    std::mt19937 random(3);
+    for (int n = 0; n < 3000; ++n) {
+        std::string bytes(random() % 40, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(alphabet[random() % sizeof alphabet]);
+        if (n % 2)  // half of them as a text buffer: the text, then zero padding
+            bytes = bytes.substr(0, bytes.find('\0')) + std::string(random() % 4, '\0');
+        CIniKey key;
+        ASSERT_TRUE(key.set("K", 1, bytes.data(), static_cast<int32_t>(bytes.size()), IniString));
+        const std::string line = renderKey(key);
+        ASSERT_EQ(line, bytes.empty() ? "K = \r\n" : "K = \"" + referenceEscape(bytes) + "\"\r\n");
+        // A text with its zero padding reads back as the text. (A zero inside a text is lost,
+        // and may change how the bytes around it pair.)
+        const std::string text = bytes.substr(0, bytes.find('\0'));
+        if (text.empty() || bytes.find_first_not_of('\0', text.size()) != std::string::npos)
+            continue;
+        CIniKey read;
+        ASSERT_TRUE(parseKeyLine(read, line.substr(0, line.size() - 1)));
+        EXPECT_EQ(valueBytes(read), text + std::string(1, '\0'));
+    }
 }
