@@ -12,14 +12,14 @@ zelk_test(ui_window_tests RESOURCES SOURCES
 if(ZELK_WINDOWS)
   add_executable(window_driver ${CMAKE_CURRENT_LIST_DIR}/window_driver.cpp)
   target_link_libraries(window_driver PRIVATE comctl32)
-  set(window_scenarios startup tab_keys close_button end_session menus context_menu f5_sort counts
-      enter_launch drop_no_tab drop_files)
-  foreach(scenario ${window_scenarios})
-    add_test(NAME wine.ui_window_e2e_${scenario}
-      COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/window_e2e.sh ${scenario})
+  # Two runs of scenarios; each keeps its own X client and desktop window up throughout.
+  set(window_e2e_session startup tab_keys close_button end_session menus context_menu)
+  set(window_e2e_entries f5_sort counts enter_launch drop_no_tab drop_files)
+  foreach(group session entries)
+    add_test(NAME wine.ui_window_e2e_${group}
+      COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/window_e2e.sh ${window_e2e_${group}})
     # One window at a time on the shared display: clicks and screenshots must hit it.
-    set_tests_properties(wine.ui_window_e2e_${scenario} PROPERTIES LABELS wine RUN_SERIAL TRUE TIMEOUT 120
-      ENVIRONMENT "ZELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELK_BINARY_DIR=${CMAKE_BINARY_DIR}"
-      DEPENDS "zelk;window_driver")
+    set_tests_properties(wine.ui_window_e2e_${group} PROPERTIES LABELS wine RUN_SERIAL TRUE TIMEOUT 240
+      ENVIRONMENT "ZELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELK_BINARY_DIR=${CMAKE_BINARY_DIR}")
   endforeach()
 endif()

@@ -9,6 +9,8 @@
 //   window_driver box SECONDS [BUTTON] waits for a message box of zelk, prints its text
 //                                      (UTF-8) and presses BUTTON (default IDOK)
 //   window_driver menu                 prints 1 when a popup menu is open
+//   window_driver hold                 keeps a 1 x 1 window "ZelkE2EHold" open until killed, so
+//                                      that Wine's desktop stays up between the program's runs
 // Numbers may be decimal or 0x hexadecimal. Exit code 1 when the window is not there.
 #include <windows.h>
 #include <commctrl.h>
@@ -94,12 +96,29 @@ BOOL CALLBACK findMenu(HWND window, LPARAM parameter)
 }
 }
 
+int hold()
+{
+    HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "ZelkE2EHold", WS_POPUP | WS_VISIBLE, 1279, 1023, 1, 1,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (window == nullptr) {
+        return 1;
+    }
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        DispatchMessageA(&message);
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     if (argc < 2) {
         return 2;
     }
     std::string command = argv[1];
+    if (command == "hold") {
+        return hold();
+    }
     if (command == "wait" || command == "gone") {
         double seconds = argc > 2 ? atof(argv[2]) : 10;
         DWORD deadline = GetTickCount() + static_cast<DWORD>(seconds * 1000);

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# End-to-end tests of the real zelk.exe under Wine: one scenario per call.
-#   window_e2e.sh SCENARIO
+# End-to-end tests of the real zelk.exe under Wine.
+#   window_e2e.sh SCENARIO...
 # Needs ZELK_BINARY_DIR (the Windows build) and ZELK_SOURCE_DIR; uses the display and the
 # Wine prefix of tools/test.sh, or brings its own when started alone. Every scenario runs
 # in a folder of its own with its own default.ini, drives the window with window_driver
 # (posted messages, keys, message boxes) and xdotool (clicks), and reads default.ini back
 # after the program has closed.
 set -u
-scenario=$1
+scenarios=("$@")
+scenario=
 source "$ZELK_SOURCE_DIR/tools/common.sh"
 source "$ZELK_SOURCE_DIR/tools/wine-env.sh"
 if [ -z "${WINEPREFIX:-}" ] || [ -z "${DISPLAY:-}" ]; then
@@ -19,10 +20,9 @@ else
 fi
 
 bin=$ZELK_BINARY_DIR
-work=$bin/tests/ui/e2e/$scenario
-rm -rf "$work"
-mkdir -p "$work"
+work=
 zelk_pid=
+keeper_pid=
 failures=0
 
 fail() { echo "FAIL [$scenario]: $*"; failures=$((failures + 1)); }
@@ -53,15 +53,56 @@ tab_info() {
 saved() { iconv -f CP932 -t UTF-8 "$work/default.ini" | tr -d '\r'; }
 saved_value() { saved | sed -n "s/^$1 = //p" | head -n 1; }
 
+# Wine's desktop process ends a moment after the last window of a program has gone, and
+# the X server resets when its last client leaves, taking that desktop with it; a program
+# started just then gets no display driver. An X client of our own stays connected for
+# the whole run, a small window is held open for each scenario so that the desktop stays
+# up, and that window is started again until it shows on X.
+hold_pid=
+hold_desktop() {
+  local attempt end
+  for attempt in 1 2 3 4 5; do
+    (LC_ALL=$ZELK_WINE_LOCALE WINEDEBUG=${ZELK_E2E_DEBUG:--all} exec wine "$bin/tests/ui/window_driver.exe" hold) </dev/null >>"$work/hold.log" 2>&1 &
+    hold_pid=$!
+    end=$((SECONDS + 5))
+    while [ $SECONDS -le $end ]; do
+      xdotool search --name '^ZelkE2EHold$' >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    kill "$hold_pid" 2>/dev/null
+    wait "$hold_pid" 2>/dev/null
+    hold_pid=
+    sleep 1
+  done
+  fail "Wine's desktop did not come up"
+  return 1
+}
+
 start_zelk() {
+  [ -n "$hold_pid" ] || hold_desktop || return 1
   cp "$bin/bin/zelk.exe" "$work/"
   printf '[System]\r\nMutex=0\r\nUseCache=0\r\n' >"$work/sys.ini"
-  (cd "$work" && LC_ALL=$ZELK_WINE_LOCALE exec wine ./zelk.exe "$@") </dev/null >/dev/null 2>&1 &
-  zelk_pid=$!
-  origin=$(driver wait 30) || { fail "the main window did not appear"; return 1; }
-  origin_x=${origin% *}
-  origin_y=${origin#* }
-  xwindow=$(xdotool search --name '^Zelk' 2>/dev/null | head -n 1)
+  cp "$work/default.ini" "$work/default.ini.start" 2>/dev/null
+  local attempt
+  for attempt in 1 2 3; do
+    (cd "$work" && LC_ALL=$ZELK_WINE_LOCALE WINEDEBUG=${ZELK_E2E_DEBUG:--all} exec wine ./zelk.exe "$@") </dev/null >"$work/zelk.log" 2>&1 &
+    zelk_pid=$!
+    origin=$(driver wait 30) || { fail "the main window did not appear"; return 1; }
+    origin_x=${origin% *}
+    origin_y=${origin#* }
+    local end=$((SECONDS + 5))
+    while [ $SECONDS -le $end ]; do
+      xwindow=$(xdotool search --name '^Zelk(\(.*\))?$' 2>/dev/null | head -n 1)
+      [ -n "$xwindow" ] && return 0
+      sleep 0.1
+    done
+    kill "$zelk_pid" 2>/dev/null
+    wait "$zelk_pid" 2>/dev/null
+    cp "$work/default.ini.start" "$work/default.ini" 2>/dev/null
+    sleep 2
+  done
+  fail "zelk.exe got no display"
+  return 1
 }
 
 # Waits up to $1 seconds for a driver query to print the expected text.
@@ -91,12 +132,21 @@ wait_zelk() {
 }
 
 cleanup() {
-  if [ -n "$zelk_pid" ] && kill -0 "$zelk_pid" 2>/dev/null; then
-    kill "$zelk_pid" 2>/dev/null
-    wait "$zelk_pid" 2>/dev/null
-  fi
+  local pid
+  for pid in $zelk_pid $hold_pid; do
+    if kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+    fi
+  done
+  zelk_pid=
+  hold_pid=
 }
-trap 'cleanup; [ -n "${ZELK_STARTED_WINESERVER:-}${ZELK_STARTED_XVFB:-}" ] && zelk_wine_down' EXIT
+stop_keeper() {
+  [ -n "$keeper_pid" ] && kill "$keeper_pid" 2>/dev/null && wait "$keeper_pid" 2>/dev/null
+  keeper_pid=
+}
+trap 'cleanup; stop_keeper; [ -n "${ZELK_STARTED_WINESERVER:-}${ZELK_STARTED_XVFB:-}" ] && zelk_wine_down' EXIT
 
 # RGB of a screen pixel ("r,g,b").
 pixel() {
@@ -257,11 +307,19 @@ scenario_drop_files() {
   saved | grep -q 'zulu.txt' || fail "zulu.txt was not registered"
 }
 
-if ! declare -F "scenario_$scenario" >/dev/null; then
-  echo "unknown scenario $scenario"
-  exit 2
-fi
-"scenario_$scenario"
-cleanup
-[ $failures -eq 0 ] && echo "PASS [$scenario]"
+for scenario in "${scenarios[@]}"; do
+  declare -F "scenario_$scenario" >/dev/null || { echo "unknown scenario $scenario"; exit 2; }
+done
+xdotool search --sync --name '^ZelkE2EKeeper: never shown$' >/dev/null 2>&1 &
+keeper_pid=$!
+for scenario in "${scenarios[@]}"; do
+  work=$bin/tests/ui/e2e/$scenario
+  rm -rf "$work"
+  mkdir -p "$work"
+  before=$failures
+  "scenario_$scenario"
+  cleanup
+  [ $failures -eq $before ] && echo "PASS [$scenario]"
+done
+stop_keeper
 [ $failures -eq 0 ]
