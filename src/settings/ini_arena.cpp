@@ -9,7 +9,7 @@ struct IniArenaChunk {
 namespace {
 
 constexpr size_t Alignment = 8;
-constexpr size_t LargestChunk = 256 * 1024;
+constexpr size_t LargestChunk = 64 * 1024;  // small enough for the heap to reuse after a free
 constexpr size_t HeaderSize = (sizeof(IniArenaChunk) + Alignment - 1) & ~(Alignment - 1);
 
 }  // namespace

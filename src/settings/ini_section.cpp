@@ -20,7 +20,7 @@ struct NodeBlock {
 namespace {
 
 constexpr int32_t FirstBlockNodes = 8;
-constexpr int32_t LargestBlockNodes = 1024;
+constexpr int32_t LargestBlockNodes = 512;  // blocks stay below the size the heap maps apart
 constexpr int32_t NeighbourRounds = 7;
 
 // Byte-wise order of a stored name against (name, length), like strcmp on unsigned bytes.
@@ -231,6 +231,9 @@ CIniKey* CIniSection::findKey(const char* name, int32_t length)
                 return found(before);
         }
     }
+    // Without a cursor, reading usually starts at the first key: try it before a long walk.
+    if (!cursor_ && matches(&head_))
+        return found(&head_);
     if (!middle_) {
         IniKeyNode* node = &head_;
         do {
