@@ -86,7 +86,10 @@ bool isPointerOverGrid()
     if (!GetCursorPos(&pointer)) {
         return true;
     }
-    if (GridLinks.layerContainsPointer != nullptr && GridLinks.layerContainsPointer(pointer)) {
+    HWND layer = gridWindow(GridLinks.Layer);
+    RECT layerRect;
+    if (InfoSettings.LayerShow != 0 && shown(layer) && GetWindowRect(layer, &layerRect) &&
+        PtInRect(&layerRect, pointer)) {
         return true;
     }
     return !pointerInVerticalSpan(gridWindow(GridLinks.TabStrip), pointer.y) &&

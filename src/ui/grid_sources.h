@@ -50,11 +50,11 @@ struct GridSources {
     // region when it has none.
     bool (*backgroundPicture)(int32_t tab, bool wantRegion, BackgroundPicture* picture) = nullptr;
 
-    // The layer view: whether it is in use and visible, where the cursor's icon must be
-    // drawn to line up with it (client coordinates), and its update after icons changed.
+    // The layer view: where the cursor's icon must be drawn to line up with it (grid
+    // coordinates; false while the view is not in use or hidden), and its update after
+    // the icons changed.
     bool (*layerIconPlace)(POINT* clientPlace) = nullptr;
     void (*updateLayer)() = nullptr;
-    bool (*layerContainsPointer)(POINT screenPointer) = nullptr;
     // Left and top of the remembered window rectangle (window states); false: ask the window.
     bool (*rememberedWindowPlace)(POINT* leftTop) = nullptr;
     void (*keepInWorkArea)(HWND window) = nullptr;

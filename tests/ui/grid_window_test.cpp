@@ -413,6 +413,17 @@ TEST_F(GridWindow, PointerOverTheTabStripOrStatusBarIsNotOverTheGrid)
     GetWindowRect(status, &bar);
     SetCursorPos(bar.left + 5, bar.top + 2);
     EXPECT_FALSE(isPointerOverGrid());
-    GridLinks.layerContainsPointer = [](POINT) { return true; };
+
+    // The layer view over the status bar counts as grid while it is shown.
+    HWND layer = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "STATIC", "", WS_POPUP, bar.left, bar.top, 32,
+                                 32, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    GridLinks.Layer = &layer;
+    InfoSettings.LayerShow = 1;
+    EXPECT_FALSE(isPointerOverGrid());  // hidden
+    ShowWindow(layer, SW_SHOWNOACTIVATE);
     EXPECT_TRUE(isPointerOverGrid());
+    InfoSettings.LayerShow = 0;
+    EXPECT_FALSE(isPointerOverGrid());
+    ShowWindow(layer, SW_HIDE);
+    DestroyWindow(layer);
 }
