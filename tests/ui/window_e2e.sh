@@ -285,8 +285,9 @@ scenario_drop_no_tab() {
   check "no tabs" "$(poll 5 '-1 0' tab)" "-1 0"
   cc -o "$work/xdnd_drop" "$ZELK_SOURCE_DIR/tests/ui/xdnd_drop.c" -lX11 || { fail "xdnd_drop does not build"; return; }
   "$work/xdnd_drop" "$xwindow" $((origin_x + 100)) $((origin_y + 100)) "$work/dropped.txt" &
+  local dropper=$!
   text=$(driver box 10)
-  wait
+  wait "$dropper"
   case "$text" in *"タブが選択されていません"*) ;; *) fail "message 790 expected, got '$text'" ;; esac
   close_zelk
 }
