@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include "app/startup.h"
+#include "ui/grid_parts.h"
 #include "ui/run_windows.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
+    installGridParts();
     StartupHooksInUse.runWindows = runWindows;
     StartupResult result = runStartup(instance, __argc, __argv);
     return result.exitCode;

@@ -86,9 +86,6 @@ struct WindowPartHooks {
     void (*launchHotkey)(HWND window, int id) = nullptr;
     void (*setHookMenuOpen)(bool open) = nullptr;
 
-    // Registering one dropped file into a tab (1 when an entry was added).
-    int (*registerFile)(const char* path, int32_t tab, bool applyFilters) = nullptr;
-
     // Directory synchronisation of tabs.
     bool (*isTabSyncing)(int32_t tab) = nullptr;
     bool (*startTabSync)(int32_t tab) = nullptr;

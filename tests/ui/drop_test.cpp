@@ -35,17 +35,13 @@ HDROP makeDrop(const std::vector<std::wstring>& files)
     return static_cast<HDROP>(memory);
 }
 
-std::vector<std::string> registered;
-int registerAll(const char* path, int32_t tab, bool applyFilters)
+std::vector<std::string> tabPaths(int32_t tab)
 {
-    if (!applyFilters) {
-        return 0;
+    std::vector<std::string> paths;
+    for (int32_t i = 0; i < itemCount(tab); ++i) {
+        paths.push_back(itemAt(tab, i)->FilePath);
     }
-    registered.push_back(path);
-    ItemFields fields = {};
-    lstrcpynA(fields.FilePath, path, sizeof fields.FilePath);
-    lstrcpynA(fields.Name, strrchr(path, '\\') + 1, sizeof fields.Name);
-    return addItem(fields, tab, 0, nullptr) >= 0 ? 1 : 0;
+    return paths;
 }
 
 DropKeys noKeys() { return {false, false}; }
@@ -55,9 +51,12 @@ struct DropFixture : DropTest {
     void SetUp() override
     {
         DropTest::SetUp();
-        registered.clear();
-        WindowParts.registerFile = registerAll;
         dropKeysInUse = noKeys;
+        InfoSettings.UseCache = 0;
+        InfoSettings.FilterFile = 0;
+        InfoSettings.ShortcutFull = 0;
+        InfoSettings.AddMultiFile = 0;
+        InfoSettings.Sort = 0;
     }
     void drop(const std::vector<std::wstring>& files)
     {
@@ -71,15 +70,15 @@ TEST_F(DropFixture, WithoutACurrentTabMessage790IsShownAndNothingRegistered)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, stringText(790));
     EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_ICONHAND));
-    EXPECT_TRUE(registered.empty());
+    EXPECT_EQ(itemCount(0), 0);
 }
 
 TEST_F(DropFixture, PlainDropRegistersEveryFileInDropOrderWithJapaneseNames)
 {
     addTabs({"Main"});
     drop({L"C:\\b.exe", L"C:\\\x65e5\x672c\x8a9e.txt", L"C:\\a.exe"});
-    EXPECT_EQ(registered, (std::vector<std::string>{"C:\\b.exe", "C:\\\x93\xfa\x96\x7b\x8c\xea.txt", "C:\\a.exe"}));
-    EXPECT_EQ(itemCount(0), 3);
+    EXPECT_EQ(tabPaths(0), (std::vector<std::string>{"C:\\b.exe", "C:\\\x93\xfa\x96\x7b\x8c\xea.txt", "C:\\a.exe"}));
+    EXPECT_STREQ(itemAt(0, 1)->Name, "\x93\xfa\x96\x7b\x8c\xea.txt");
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -106,8 +105,8 @@ TEST_F(DropFixture, TheLimitLetsATabGrowToExactlyItsCount)
         ASSERT_GE(addItem(fields, 0, 0, nullptr), 0);
     }
     drop({L"C:\\1.exe", L"C:\\2.exe", L"C:\\3.exe"});
-    EXPECT_EQ(registered.size(), 1u);
     EXPECT_EQ(itemCount(0), 255);
+    EXPECT_STREQ(itemAt(0, 254)->FilePath, "C:\\1.exe");
     InfoSettings.AddFileLimit = 0;
     drop({L"C:\\4.exe"});
     EXPECT_EQ(itemCount(0), 256);
@@ -123,15 +122,15 @@ TEST_F(DropFixture, ControlDropOfOneFolderWaitsForSynchronisationOtherwiseRegist
     drop({folder});
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, stringText(901));
-    EXPECT_TRUE(registered.empty());
+    EXPECT_EQ(itemCount(0), 0);
     drop({folder, L"C:\\a.exe"});  // more than one folder: Ctrl changes nothing
-    EXPECT_EQ(registered.size(), 2u);
+    EXPECT_EQ(itemCount(0), 2);
 }
 
 TEST_F(DropFixture, OverlongNamesAreLeftOutRatherThanCut)
 {
     addTabs({"Main"});
     drop({L"C:\\" + std::wstring(600, L'x') + L".exe", L"C:\\short.exe"});
-    EXPECT_EQ(registered, (std::vector<std::string>{"C:\\short.exe"}));
+    EXPECT_EQ(tabPaths(0), (std::vector<std::string>{"C:\\short.exe"}));
 }
 }
