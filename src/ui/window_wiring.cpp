@@ -3,6 +3,9 @@
 #include "app/lifecycle.h"
 #include "app/startup.h"
 #include "launch/launch_entry.h"
+#include "model/item_store.h"
+#include "model/tabs.h"
+#include "ui/grid_layout.h"
 #include "ui/main_window.h"
 #include "ui/window_timers.h"
 #include "ui/window_parts.h"
@@ -19,6 +22,43 @@ void fill(Function& member, Function function)
 void launchSelected(HWND window) { launchSelectedEntry(window); }
 void launchAsAdministrator(HWND) { runAsAdministrator(); }
 void toggleAdministrator(HWND) { toggleAlwaysRunAsAdministrator(); }
+
+void redrawAndInvalidate()
+{
+    callPart(WindowParts.redrawGrid);
+    if (MainWindow != nullptr) {
+        InvalidateRect(MainWindow, nullptr, FALSE);
+    }
+}
+
+// The entry of the current tab under a client point (a Shift drop).
+bool entryAtClientPoint(POINT client, int32_t* tab, int32_t* position)
+{
+    int32_t current = currentTab(TabStrip.Window);
+    if (current < 0 || WindowParts.entryIndexAtPoint == nullptr) {
+        return false;
+    }
+    int32_t index = WindowParts.entryIndexAtPoint(client.x, client.y);
+    if (index < 0 || itemAt(current, index) == nullptr) {
+        return false;
+    }
+    *tab = current;
+    *position = index;
+    return true;
+}
+
+// The item commands work on the entry under the grid's cursor.
+bool cursorEntry(int32_t* tab, int32_t* position)
+{
+    int32_t current = currentTab(TabStrip.Window);
+    int32_t index = cursorEntryIndex(Grid);
+    if (current < 0 || itemAt(current, index) == nullptr) {
+        return false;
+    }
+    *tab = current;
+    *position = index;
+    return true;
+}
 }
 
 void installWindowParts()
@@ -26,6 +66,11 @@ void installWindowParts()
     fill(WindowParts.launchSelectedEntry, launchSelected);
     fill(WindowParts.launchSelectedAsAdministrator, launchAsAdministrator);
     fill(WindowParts.toggleAlwaysAdministrator, toggleAdministrator);
+
+    LaunchEntryHooks& launch = LaunchEntryHooksInUse;
+    fill(launch.redrawGrid, redrawAndInvalidate);
+    fill(launch.entryAtClientPoint, entryAtClientPoint);
+    fill(launch.commandTarget, cursorEntry);
 
     LifecycleHooks& lifecycle = LifecycleHooksInUse;
     fill(lifecycle.destroyChildWindows, destroyMainChildWindows);

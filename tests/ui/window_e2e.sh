@@ -162,6 +162,9 @@ scenario_startup() {
   sleep 1
   # The first tab is drawn in its plain colour (red); the caption text sits in the middle.
   check "first tab colour" "$(pixel $((origin_x + 5)) $((origin_y + 8)))" "255,0,0"
+  # An empty cell of the grid (column 3, row 3, below the 30-pixel strip) shows the tab's
+  # plain background.
+  check "grid background" "$(pixel $((origin_x + 210)) $((origin_y + 30 + 210)))" "255,0,0"
   close_zelk
   check "saved tab count" "$(saved_value TabCount)" "2"
   [ -f "$work/default.ini.bak" ] || fail "no default.ini.bak after the save"
@@ -306,6 +309,33 @@ scenario_drop_files() {
   check "entries after the drop" "$(saved_value Main_Total)" "2"
   saved | grep -q '日本語の名前.txt' || fail "the Japanese file name was not registered"
   saved | grep -q 'zulu.txt' || fail "zulu.txt was not registered"
+}
+
+scenario_drop_shift() {
+  local script=$work/echo.bat marker=$work/arguments.txt
+  printf '@echo %%*> "Z:%s"\r\n' "${marker//\//\\}" >"$script"
+  { printf '[Info]\nFileCheck = 0\n\n'; tab_info Main
+    printf '[Tab_Main]\nMain_Total = 1\n'; entry Main 0 "Z:${script//\//\\}"; printf '\n'; } | write_ini
+  mkdir -p "$work/files"
+  : >"$work/files/一.txt"
+  : >"$work/files/two.txt"
+  start_zelk || return
+  cc -o "$work/xdnd_drop" "$ZELK_SOURCE_DIR/tests/ui/xdnd_drop.c" -lX11 || { fail "xdnd_drop does not build"; return; }
+  # The first cell holds the script; Shift is held on the X side while the files drop.
+  xdotool mousemove $((origin_x + 30)) $((origin_y + 60)) click 1
+  sleep 0.3
+  xdotool keydown shift
+  "$work/xdnd_drop" "$xwindow" $((origin_x + 30)) $((origin_y + 60)) "$work/files/一.txt" "$work/files/two.txt" ||
+    fail "the drop was not accepted"
+  xdotool keyup shift
+  local end=$((SECONDS + 15))
+  while [ ! -s "$marker" ] && [ $SECONDS -le $end ]; do sleep 0.1; done
+  [ -s "$marker" ] || fail "the entry was not started with the dropped files"
+  local arguments
+  arguments=$(iconv -f CP932 -t UTF-8 "$marker" | tr -d '\r')
+  case "$arguments" in *'一.txt"'*'two.txt"'*) ;; *) fail "arguments: got '$arguments'" ;; esac
+  close_zelk
+  check "nothing registered by a Shift drop" "$(saved_value Main_Total)" "1"
 }
 
 for scenario in "${scenarios[@]}"; do
