@@ -10,7 +10,7 @@ zelk_build native-release || exit 1
 zelk_build win-release || exit 1
 status=0
 for b in "$ZELK_BUILD"/native-release/bench/*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   say "benchmark $(basename "$b") (native)"
   "$b" || status=1
 done
