@@ -1,6 +1,7 @@
 #include "app/run_mode.h"
 #include "app/show_message.h"
 #include "app/startup.h"
+#include "app/text.h"
 #include "model/tabs.h"
 #include "ui/tab_dialogs.h"
 #include "ui/window_parts.h"
@@ -11,6 +12,8 @@ void onCreateButton(HWND dialog)
 {
     char name[TabTypedNameLimit + 1] = "";
     GetDlgItemTextA(dialog, IDC_TAB_CREATE_NAME, name, sizeof name);
+    // A name cut at 29 bytes may end in half a two-byte character.
+    dropTrailingLeadByte(name);
     if (name[0] == '\0') {
         EndDialog(dialog, TabDialogCancelled);
         return;

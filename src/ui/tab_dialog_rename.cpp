@@ -3,6 +3,7 @@
 
 #include "app/show_message.h"
 #include "app/startup.h"
+#include "app/text.h"
 #include "model/tabs.h"
 #include "ui/tab_dialogs.h"
 #include "../resources/window_ids.h"
@@ -14,6 +15,8 @@ void onOkButton(HWND dialog)
 {
     char name[TabTypedNameLimit + 1] = "";
     GetDlgItemTextA(dialog, IDC_TAB_RENAME_NAME, name, sizeof name);
+    // A name cut at 29 bytes may end in half a two-byte character.
+    dropTrailingLeadByte(name);
     if (name[0] == '\0' || lstrcmpA(name, RememberedName) == 0) {
         PostMessageA(dialog, WM_CLOSE, 0, 0);
         return;

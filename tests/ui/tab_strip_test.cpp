@@ -203,3 +203,58 @@ TEST_F(TabStripTest, CaptionFontIsTheGothicFaceBoldWhenSelected)
     }
 }
 }
+
+namespace {
+TEST_F(TabStripTest, CreateDialogNeverKeepsHalfATwoByteCharacter)
+{
+    {
+        CreateTabDialog create;
+        // "a" and 15 times "表" (two bytes each): the 29-byte cut falls inside the 15th.
+        std::string name = "a";
+        for (int i = 0; i < 15; ++i) {
+            name += "\x95\x5c";
+        }
+        create.type(name.c_str());
+        create.press();
+    }
+    ASSERT_EQ(tabCount(strip), 1);
+    std::string expected = "a";
+    for (int i = 0; i < 14; ++i) {
+        expected += "\x95\x5c";
+    }
+    EXPECT_EQ(tabName(strip, 0), expected);
+}
+
+// Chooses the second line of the tab picker from inside its modal loop.
+void CALLBACK answerList(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND dialog = FindWindowA("#32770", "タブ一覧");
+    if (dialog == nullptr) {
+        return;
+    }
+    KillTimer(nullptr, id);
+    SendDlgItemMessageA(dialog, IDC_TAB_LIST, LB_SETCURSEL, 1, 0);
+    SendMessageA(dialog, WM_COMMAND, IDC_TAB_LIST_SELECT, 0);
+}
+
+void CALLBACK closeList(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND dialog = FindWindowA("#32770", "タブ一覧");
+    if (dialog == nullptr) {
+        return;
+    }
+    KillTimer(nullptr, id);
+    EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_TAB_LIST, LB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_TAB_LIST, LB_GETCURSEL, 0, 0), 0);
+    SendMessageA(dialog, WM_COMMAND, IDC_TAB_LIST_CLOSE, 0);
+}
+
+TEST_F(TabStripTest, TabPickerAnswersTheChosenPositionOrMinusOne)
+{
+    addTabs({"One", "Two", "Three"});
+    SetTimer(nullptr, 0, 50, answerList);
+    EXPECT_EQ(runTabListDialog(window), 1);
+    SetTimer(nullptr, 0, 50, closeList);
+    EXPECT_EQ(runTabListDialog(window), -1);
+}
+}

@@ -11,9 +11,12 @@ scenarios=("$@")
 scenario=
 source "$ZELK_SOURCE_DIR/tools/common.sh"
 source "$ZELK_SOURCE_DIR/tools/wine-env.sh"
+# Only a run that brought its own display and Wine server takes them down again.
+own_wine=
 if [ -z "${WINEPREFIX:-}" ] || [ -z "${DISPLAY:-}" ]; then
   ZELK_BUILD=$(dirname "$ZELK_BINARY_DIR")
   zelk_wine_up || exit 1
+  own_wine=1
   trap zelk_wine_down EXIT
 else
   zelk_wine_env || exit 1
@@ -146,7 +149,7 @@ stop_keeper() {
   [ -n "$keeper_pid" ] && kill "$keeper_pid" 2>/dev/null && wait "$keeper_pid" 2>/dev/null
   keeper_pid=
 }
-trap 'cleanup; stop_keeper; [ -n "${ZELK_STARTED_WINESERVER:-}${ZELK_STARTED_XVFB:-}" ] && zelk_wine_down' EXIT
+trap 'cleanup; stop_keeper; [ -n "$own_wine" ] && zelk_wine_down' EXIT
 
 # RGB of a screen pixel ("r,g,b").
 pixel() {
