@@ -314,6 +314,69 @@ scenario_drop_files() {
   saved | grep -q 'zulu.txt' || fail "zulu.txt was not registered"
 }
 
+# "r,g,b" within 40 of the expected "r,g,b" in every channel.
+near() {
+  local got=$2 want=$3 i g w
+  IFS=, read -r -a g <<<"$got"
+  IFS=, read -r -a w <<<"$want"
+  for i in 0 1 2; do
+    local d=$(( ${g[i]:-999} - ${w[i]} ))
+    [ ${d#-} -le 40 ] || { fail "$1: expected about '$want', got '$got'"; return; }
+  done
+}
+
+scenario_backgrounds() {
+  # Colours are 0x00BBGGRR: 255 red, 65280 green, 16711680 blue.
+  write_ini <<'INI'
+[Info]
+
+[TabInfo]
+TabCount = 3
+TabName_0 = "Plain"
+TabDrawUseColor_0 = 1
+TabColorNormal_0 = 65280
+TabDrawGridLine_0 = 0
+TabSelectDrawColor_0 = 1
+TabSelectUseColor_0 = 1
+TabSelectUseAlpha_0 = 0
+TabSelectColorNormal_0 = 16711680
+TabName_1 = "Two"
+TabDrawUseColor_1 = 2
+TabColorGradientStart_1 = 255
+TabColorGradientEnd_1 = 16711680
+TabGradDrawHeight_1 = 1
+TabDrawGridLine_1 = 0
+TabSelectDrawColor_1 = 0
+TabName_2 = "Three"
+TabDrawUseColor_2 = 3
+TabColorGradientStart_2 = 255
+TabColorGradientCenter_2 = 65280
+TabColorGradientEnd_2 = 16711680
+TabGradDrawHeight_2 = 1
+TabDrawGridLine_2 = 0
+TabSelectDrawColor_2 = 0
+
+INI
+  start_zelk || return
+  local top=$((origin_y + 30))
+  sleep 1
+  near "plain background" "$(pixel $((origin_x + 90)) $((top + 90)))" "0,255,0"
+  near "plain selection on the cursor cell" "$(pixel $((origin_x + 30)) $((top + 50)))" "0,0,255"
+  driver key 0x4E >/dev/null
+  poll 5 '1 3' tab >/dev/null
+  sleep 1
+  near "two colours, first row" "$(pixel $((origin_x + 200)) $((top + 1)))" "255,0,0"
+  near "two colours, last row" "$(pixel $((origin_x + 200)) $((top + 298)))" "0,0,255"
+  near "two colours, no selection" "$(pixel $((origin_x + 30)) $((top + 1)))" "255,0,0"
+  driver key 0x4E >/dev/null
+  poll 5 '2 3' tab >/dev/null
+  sleep 1
+  near "three colours, first row" "$(pixel $((origin_x + 200)) $((top + 1)))" "255,0,0"
+  near "three colours, middle row" "$(pixel $((origin_x + 200)) $((top + 150)))" "0,255,0"
+  near "three colours, last row" "$(pixel $((origin_x + 200)) $((top + 298)))" "0,0,255"
+  close_zelk
+}
+
 scenario_drop_shift() {
   local script=$work/echo.bat marker=$work/arguments.txt
   printf '@echo %%*> "Z:%s"\r\n' "${marker//\//\\}" >"$script"
