@@ -377,6 +377,19 @@ INI
   close_zelk
 }
 
+scenario_run_modes() {
+  { printf '[Info]\n\n'; tab_info Main; } | write_ini
+  start_zelk /view || return
+  check "title in /view" "$(xdotool getwindowname "$xwindow")" "Zelk(View - Mode)"
+  close_zelk
+  cmp -s "$work/default.ini" "$work/default.ini.start" || fail "/view wrote the settings file"
+  [ -f "$work/default.ini.bak" ] && fail "/view made a backup"
+  start_zelk /mobile || return
+  check "title in /mobile" "$(xdotool getwindowname "$xwindow")" "Zelk(Mobile - Mode)"
+  close_zelk
+  check "saved in /mobile" "$(saved_value TabName_0)" '"Main"'
+}
+
 scenario_drop_shift() {
   local script=$work/echo.bat marker=$work/arguments.txt
   printf '@echo %%*> "Z:%s"\r\n' "${marker//\//\\}" >"$script"
