@@ -92,7 +92,8 @@ bool prepareFolder(const std::string& folder, const std::string& program)
 // then the program is closed (which saves) and awaited. Negative on failure.
 double startOnce(const std::string& folder)
 {
-    STARTUPINFOA startup = {sizeof startup};
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
     std::string command = "\"" + folder + "\\zelk.exe\"";
     auto begin = std::chrono::steady_clock::now();

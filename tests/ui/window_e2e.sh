@@ -86,6 +86,8 @@ start_zelk() {
   cp "$bin/bin/zelk.exe" "$work/"
   printf '[System]\r\nMutex=0\r\nUseCache=0\r\n' >"$work/sys.ini"
   cp "$work/default.ini" "$work/default.ini.start" 2>/dev/null
+  # The pointer stays off the window, so that no tooltip covers the samples.
+  xdotool mousemove 1200 1000 >/dev/null 2>&1
   local attempt
   for attempt in 1 2 3; do
     (cd "$work" && LC_ALL=$ZELK_WINE_LOCALE WINEDEBUG=${ZELK_E2E_DEBUG:--all} exec wine ./zelk.exe "$@") </dev/null >"$work/zelk.log" 2>&1 &
