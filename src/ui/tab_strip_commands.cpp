@@ -23,7 +23,7 @@ constexpr UINT FilterModeText = 809;  // 809 to 812 by filter mode
 
 bool tabSyncing(int tab)
 {
-    return WindowParts.isTabSyncing != nullptr && WindowParts.isTabSyncing(tab);
+    return tab >= 0 && WindowParts.isTabSyncing != nullptr && WindowParts.isTabSyncing(tab);
 }
 
 void error(HWND strip, UINT text)
@@ -93,7 +93,7 @@ void showSyncSettings(HWND strip, int tab)
     UINT modeText = mode >= 0 && mode <= 2 ? FilterModeText + mode : FilterModeText + 3;
     char modeName[128] = "";
     LoadStringA(ProgramInstance, modeText, modeName, sizeof modeName);
-    showMessage(strip, ProgramInstance, CaptionNotice, MB_OK, SyncInfoMessage, sync.TabSyncDirPath,
+    showMessage(strip, ProgramInstance, CaptionError, MB_ICONHAND, SyncInfoMessage, sync.TabSyncDirPath,
                 sync.TabSyncDirDeep, sync.TabSyncExtension, sync.TabSyncFilter, modeName);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/tab_strip_menu.h"
 #include "ui/tab_strip_draw.h"
 #include "ui/tab_strip_proc.h"
+#include "ui/window_parts.h"
 #include "../../src/resources/window_ids.h"
 
 namespace {
@@ -256,5 +257,48 @@ TEST_F(TabStripTest, TabPickerAnswersTheChosenPositionOrMinusOne)
     EXPECT_EQ(runTabListDialog(window), 1);
     SetTimer(nullptr, 0, 50, closeList);
     EXPECT_EQ(runTabListDialog(window), -1);
+}
+}
+
+namespace {
+bool everyTabSyncing(int32_t) { return true; }
+
+TEST_F(TabStripTest, SyncingTabsAreNeitherRenamedNorMovedAndSyncNeedsAPath)
+{
+    addTabs({"One", "Two"});
+    selectTab(strip, 0);
+    runTabCommand(strip, StartSyncCommand);  // no folder bound yet
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, stringText(796));
+
+    WindowParts.isTabSyncing = everyTabSyncing;
+    runTabCommand(strip, RenameTabCommand);
+    runTabCommand(strip, MoveTabRightCommand);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[1].text, stringText(798));
+    EXPECT_EQ(boxes[2].text, stringText(799));
+    EXPECT_EQ(boxes[2].style, static_cast<UINT>(MB_ICONHAND));
+    EXPECT_EQ(tabName(strip, 0), "One");
+    EXPECT_FALSE(stringText(798).empty());
+}
+
+TEST_F(TabStripTest, SyncAtStartToggles)
+{
+    addTabs({"One"});
+    selectTab(strip, 0);
+    runTabCommand(strip, SyncAtStartCommand);
+    EXPECT_EQ(TabRecords[0].TabSyncUseDefault, 1);
+    HMENU menu = buildTabMenu();
+    HMENU sync = nullptr;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        if (GetSubMenu(menu, i) != nullptr) {
+            sync = GetSubMenu(menu, i);
+        }
+    }
+    ASSERT_NE(sync, nullptr);
+    EXPECT_NE(GetMenuState(sync, SyncAtStartCommand, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    DestroyMenu(menu);
+    runTabCommand(strip, SyncAtStartCommand);
+    EXPECT_EQ(TabRecords[0].TabSyncUseDefault, 0);
 }
 }
