@@ -48,8 +48,7 @@ sleep 2  # the first paint: icons are fetched from the shell on a cold start
 shot=$ZELK_BUILD/screenshot.png
 import -window root "$shot.tmp.png" && convert "$shot.tmp.png" -alpha off "$shot" && rm -f "$shot.tmp.png"
 say "screenshot saved: $shot"
-# The caption's close button only hides Zelk; a real close saves the demo's settings.
-xdotool key --window "$window" Escape >/dev/null 2>&1
+# The demo's settings in build/demo stay as they were: Zelk is stopped without its save.
 kill "$zelk" 2>/dev/null
 wait "$zelk" 2>/dev/null
 exit 0
