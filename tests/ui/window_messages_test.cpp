@@ -6,6 +6,7 @@
 #include "app/run_mode.h"
 #include "model/tabs.h"
 #include "ui/main_window.h"
+#include "settings/settings_tables.h"
 #include "ui/window_messages.h"
 
 namespace {
@@ -143,5 +144,54 @@ TEST_F(MainWindowTest, SetClientSizeGivesTheExactClientAreaAndIgnoresNegativeHei
     setClientSize(window, 100, -1);
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, 300);
+}
+}
+
+namespace {
+using MainWindowInputTest = WindowTest;
+
+TEST_F(MainWindowInputTest, WheelOverTheTabStripGoesToTheStrip)
+{
+    addTabs({"One", "Two"});
+    selectTab(strip, 1);
+    ShowWindow(window, SW_SHOWNA);
+    RECT rect;
+    GetWindowRect(strip, &rect);
+    LPARAM overStrip = MAKELPARAM(rect.left + 5, rect.top + 5);
+    SendMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), overStrip);
+    EXPECT_EQ(current(), 1);  // posted, not yet handled
+    pump();
+    EXPECT_EQ(current(), 0);
+    // Elsewhere, with the left button held, the wheel reaches the strip too.
+    SendMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(MK_LBUTTON, static_cast<WORD>(-120)), MAKELPARAM(-500, -500));
+    pump();
+    EXPECT_EQ(current(), 1);
+}
+
+TEST_F(MainWindowInputTest, StatusBarDoubleClickMovesItOnlyInUserStyles)
+{
+    HWND bar = MainChildren.StatusBar;
+    InfoSettings.Style = 0;
+    InfoSettings.StatusBarBottom = 1;
+    SendMessageA(bar, WM_LBUTTONDBLCLK, 0, 0);
+    EXPECT_EQ(InfoSettings.StatusBarBottom, 1);
+    EXPECT_EQ(GetWindowLongPtrA(bar, GWL_STYLE) & 3, CCS_BOTTOM);
+
+    InfoSettings.Style = 1;
+    SendMessageA(bar, WM_LBUTTONDBLCLK, 0, 0);
+    EXPECT_EQ(InfoSettings.StatusBarBottom, 0);
+    EXPECT_EQ(GetWindowLongPtrA(bar, GWL_STYLE) & 3, CCS_TOP);
+    SendMessageA(bar, WM_LBUTTONDBLCLK, 0, 0);
+    EXPECT_EQ(InfoSettings.StatusBarBottom, 1);
+    EXPECT_EQ(GetWindowLongPtrA(bar, GWL_STYLE) & 3, CCS_BOTTOM);
+    InfoSettings.Style = 0;
+}
+
+TEST_F(MainWindowInputTest, SearchHotkeyPostsTheSearchCommand)
+{
+    SendMessageA(window, WM_HOTKEY, 311, 0);
+    MSG message;
+    ASSERT_TRUE(takePosted(window, WM_COMMAND, &message));
+    EXPECT_EQ(message.wParam, 32u);
 }
 }
