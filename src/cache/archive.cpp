@@ -5,12 +5,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <new>
 
 CFile::~CFile()
 {
     std::free(name_);
-    std::free(data_);
+    std::free(ownData_);
 }
 
 bool CFile::setName(const char* text, size_t length)
@@ -35,22 +36,37 @@ bool CFile::setName(const char* text, size_t length)
 
 bool CFile::setData(const void* bytes, uint32_t size)
 {
-    if (size > dataCapacity_ || data_ == nullptr) {
+    if (size > dataCapacity_ || ownData_ == nullptr) {
         // malloc(0) may give null; keep one byte so an empty blob still has a buffer.
         uint8_t* grown = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
         if (grown == nullptr) {
             return false;
         }
-        std::free(data_);
-        data_ = grown;
+        std::free(ownData_);
+        ownData_ = grown;
         dataCapacity_ = size;
     }
+    // memmove: the new content may be a part of the current one.
     if (size > 0) {
-        std::memcpy(data_, bytes, size);
+        std::memmove(ownData_, bytes, size);
     }
+    data_ = ownData_;
+    shared_.reset();
     size_ = size;
     hashKnown_ = false;
     return true;
+}
+
+void CFile::shareData(const std::shared_ptr<const uint8_t[]>& owner, const uint8_t* bytes, uint32_t size)
+{
+    // The slice replaces the own buffer; holding both would keep two copies alive.
+    std::free(ownData_);
+    ownData_ = nullptr;
+    dataCapacity_ = 0;
+    shared_ = owner;
+    data_ = bytes;
+    size_ = size;
+    hashKnown_ = false;
 }
 
 uint64_t CFile::dataHash() const
@@ -112,6 +128,16 @@ CFile* CDirectory::findEntry(const char* name) const
         }
     }
     return nullptr;
+}
+
+bool CDirectory::reserveEntries(size_t count)
+{
+    try {
+        entries_.reserve(entries_.size() + count);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }
 
 CFile* CDirectory::appendEntry(const char* name, size_t length)

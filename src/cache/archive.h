@@ -26,6 +26,10 @@ public:
     // (the entry then keeps its previous name or data).
     bool setName(const char* text, size_t length);
     bool setData(const void* bytes, uint32_t size);
+    // Makes the entry show `size` bytes at `bytes` inside `owner`, a read-only buffer shared
+    // with other entries (a loaded file), without copying; the entry keeps `owner` alive.
+    // The next setData gives the entry a buffer of its own again.
+    void shareData(const std::shared_ptr<const uint8_t[]>& owner, const uint8_t* bytes, uint32_t size);
 
     const char* name() const { return name_ != nullptr ? name_ : ""; }
     uint16_t nameLength() const { return nameLength_; }
@@ -38,8 +42,11 @@ private:
     char* name_ = nullptr;
     size_t nameCapacity_ = 0;
     uint16_t nameLength_ = 0;
-    uint8_t* data_ = nullptr;
+    // data_ is either ownData_ or a slice of shared_.
+    const uint8_t* data_ = nullptr;
+    uint8_t* ownData_ = nullptr;
     uint32_t dataCapacity_ = 0;
+    std::shared_ptr<const uint8_t[]> shared_;
     uint32_t size_ = 0;
     mutable uint64_t hash_ = 0;
     mutable bool hashKnown_ = false;
@@ -69,6 +76,8 @@ public:
 
     const std::vector<std::unique_ptr<CFile>>& entries() const { return entries_; }
     CFile* findEntry(const char* name) const;
+    // Makes room for `count` more entries (a hint: false only when memory runs out).
+    bool reserveEntries(size_t count);
     // Appends a new entry of that name; none when memory runs out.
     CFile* appendEntry(const char* name, size_t length);
     // Destroys the first entry of that name; the others keep their order.

@@ -3,9 +3,11 @@
 #include "cache/checksum.h"
 #include "cache/le_bytes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -76,23 +78,21 @@ bool buildImage(const CArchive& archive, ArchiveImage& image)
             at += entry->nameLength();
             writeU32(out + at, entry->size());
             at += 4;
+            // One lookup both finds an earlier copy and claims the place of this one.
             CopyKey key{entry->dataHash(), entry->size()};
-            auto found = stored.find(key);
-            if (found != stored.end()) {
-                writeU32(out + at, found->second);
-                at += 4;
+            uint32_t hashOffset = static_cast<uint32_t>(at + 4);
+            auto [place, isNew] = stored.try_emplace(key, hashOffset);
+            writeU32(out + at, place->second);
+            at += 4;
+            if (!isNew) {
                 continue;
             }
-            uint32_t hashOffset = static_cast<uint32_t>(at + 4);
-            writeU32(out + at, hashOffset);
-            at += 4;
             writeU64(out + at, key.hash);
             at += 8;
             if (entry->size() > 0) {
                 std::memcpy(out + at, entry->data(), entry->size());
             }
             at += entry->size();
-            stored.emplace(key, hashOffset);
         }
     }
     image.size = at;
@@ -104,8 +104,29 @@ bool buildImage(const CArchive& archive, ArchiveImage& image)
     return true;
 }
 
+// Where the entries of one directory record go: the directory, its entries by name (so
+// each record needs no linear search of the directory) and the buffer they may share.
+struct EntryTarget {
+    CDirectory* directory = nullptr;
+    std::unordered_map<std::string_view, CFile*> byName;
+    const std::shared_ptr<const uint8_t[]>* owner = nullptr;
+};
+
+// Indexes the directory's entries; the first of a name wins, as findEntry would find it.
+void indexEntries(EntryTarget& target, size_t expected)
+{
+    target.byName.clear();
+    if (target.directory == nullptr) {
+        return;
+    }
+    target.byName.reserve(target.directory->entries().size() + expected);
+    for (const auto& entry : target.directory->entries()) {
+        target.byName.emplace(std::string_view(entry->name()), entry.get());
+    }
+}
+
 // One entry record; false when the record runs past the buffer (reading must stop).
-bool readEntry(ByteReader& in, CDirectory* directory, ArchiveEntryCheck check,
+bool readEntry(ByteReader& in, EntryTarget& target, ArchiveEntryCheck check,
                ArchiveReadReport& report)
 {
     uint16_t nameLength = 0;
@@ -131,7 +152,7 @@ bool readEntry(ByteReader& in, CDirectory* directory, ArchiveEntryCheck check,
     const uint8_t* data = dataInside ? in.data + offset + 8 : nullptr;
     bool nameUsable = nameLength > 0 && nameLength < ArchiveTextLimit &&
                       std::memchr(name, '\0', nameLength) == nullptr;
-    if (directory == nullptr || !dataInside || !nameUsable) {
+    if (target.directory == nullptr || !dataInside || !nameUsable) {
         ++report.entriesSkipped;
         return true;
     }
@@ -142,11 +163,21 @@ bool readEntry(ByteReader& in, CDirectory* directory, ArchiveEntryCheck check,
         ++report.entriesSkipped;
         return true;
     }
-    CFile* entry = directory->findEntry(key);
+    auto found = target.byName.find(std::string_view(key, nameLength));
+    CFile* entry = found != target.byName.end() ? found->second : nullptr;
     if (entry == nullptr) {
-        entry = directory->appendEntry(key, nameLength);
+        entry = target.directory->appendEntry(key, nameLength);
+        if (entry != nullptr) {
+            target.byName.emplace(std::string_view(entry->name(), nameLength), entry);
+        }
     }
-    if (entry == nullptr || !entry->setData(data, size)) {
+    if (entry == nullptr) {
+        ++report.entriesSkipped;
+        return true;
+    }
+    if (target.owner != nullptr) {
+        entry->shareData(*target.owner, data, size);
+    } else if (!entry->setData(data, size)) {
         ++report.entriesSkipped;
         return true;
     }
@@ -154,8 +185,11 @@ bool readEntry(ByteReader& in, CDirectory* directory, ArchiveEntryCheck check,
     return true;
 }
 
+// The smallest entry record: name length, one name byte, size and offset.
+constexpr size_t SmallestEntryRecord = 2 + 1 + 4 + 4;
+
 ArchiveReadReport readImage(CArchive& archive, const uint8_t* image, size_t size,
-                            ArchiveEntryCheck check)
+                            ArchiveEntryCheck check, const std::shared_ptr<const uint8_t[]>* owner)
 {
     ArchiveReadReport report;
     if (size < ArchiveHeaderSize || readU32(image) != archive.signature) {
@@ -164,6 +198,8 @@ ArchiveReadReport readImage(CArchive& archive, const uint8_t* image, size_t size
     report.result = ArchiveReadResult::Complete;
     uint32_t directoryCount = readU32(image + 12);
     ByteReader in{image, size, ArchiveHeaderSize};
+    EntryTarget target;
+    target.owner = owner;
     for (uint32_t d = 0; d < directoryCount; ++d) {
         uint16_t pathLength = 0;
         if (!in.u16(pathLength) || !in.has(pathLength)) {
@@ -179,15 +215,19 @@ ArchiveReadReport readImage(CArchive& archive, const uint8_t* image, size_t size
         }
         // A path that cannot name a directory (too long, or holding a NUL) loses only its
         // own entries; they are still read past so the following records stay in reach.
-        CDirectory* directory = nullptr;
+        target.directory = nullptr;
         if (path.size() < ArchiveTextLimit && path.find('\0') == std::string::npos) {
-            directory = archive.findOrCreateDirectory(path.c_str());
+            target.directory = archive.findOrCreateDirectory(path.c_str());
         }
-        if (directory != nullptr) {
+        if (target.directory != nullptr) {
             ++report.directoriesRead;
+            // The count comes from the file: never reserve more than the rest could hold.
+            size_t expected = std::min<size_t>(entryCount, (size - in.at) / SmallestEntryRecord);
+            target.directory->reserveEntries(expected);
+            indexEntries(target, expected);
         }
         for (uint32_t e = 0; e < entryCount; ++e) {
-            if (!readEntry(in, directory, check, report)) {
+            if (!readEntry(in, target, check, report)) {
                 report.result = ArchiveReadResult::Stopped;
                 return report;
             }
@@ -222,16 +262,33 @@ bool buildArchiveImage(const CArchive& archive, std::vector<uint8_t>& image)
     return true;
 }
 
-ArchiveReadReport readArchiveImage(CArchive& archive, const uint8_t* image, size_t size,
-                                   ArchiveEntryCheck check)
+namespace {
+ArchiveReadReport readGuarded(CArchive& archive, const uint8_t* image, size_t size,
+                              ArchiveEntryCheck check, const std::shared_ptr<const uint8_t[]>* owner)
 {
     try {
-        return readImage(archive, image, size, check);
+        return readImage(archive, image, size, check, owner);
     } catch (const std::bad_alloc&) {
         ArchiveReadReport report;
         report.result = ArchiveReadResult::Stopped;
         return report;
     }
+}
+}
+
+ArchiveReadReport readArchiveImage(CArchive& archive, const uint8_t* image, size_t size,
+                                   ArchiveEntryCheck check)
+{
+    return readGuarded(archive, image, size, check, nullptr);
+}
+
+ArchiveReadReport readArchiveImage(CArchive& archive, const std::shared_ptr<const uint8_t[]>& image,
+                                   size_t size, ArchiveEntryCheck check)
+{
+    if (!image) {
+        return {};
+    }
+    return readGuarded(archive, image.get(), size, check, &image);
 }
 
 bool archiveChecksumMatches(const uint8_t* image, size_t size)

@@ -46,6 +46,10 @@ struct ArchiveReadReport {
 // Every length, count and offset is checked against the buffer before it is used.
 ArchiveReadReport readArchiveImage(CArchive& archive, const uint8_t* image, size_t size,
                                    ArchiveEntryCheck check = nullptr);
+// The same, but the entries keep slices of `image` instead of copies of their data
+// (a loaded file is mostly pictures: this saves one allocation and copy per entry).
+ArchiveReadReport readArchiveImage(CArchive& archive, const std::shared_ptr<const uint8_t[]>& image,
+                                   size_t size, ArchiveEntryCheck check = nullptr);
 
 // True when the image has a header and its stored checksum matches its content.
 bool archiveChecksumMatches(const uint8_t* image, size_t size);

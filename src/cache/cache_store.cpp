@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 CArchive CacheArchives[CacheArchiveCount];
@@ -307,15 +309,18 @@ ArchiveReadReport readArchiveFile(const char* path, int archive)
 {
     CacheLock lock;
     CArchive* a = cacheArchive(archive);
-    std::vector<uint8_t> image;
+    std::shared_ptr<uint8_t[]> image;
+    size_t size = 0;
     if (a == nullptr) {
         return {};
     }
     a->signature = ArchiveSignature;
-    if (!readWholeFile(path, image)) {
+    if (!readWholeFile(path, image, size)) {
         return {};
     }
-    ArchiveReadReport report = readArchiveImage(*a, image.data(), image.size(), entryCheckOf(archive));
+    // The entries share slices of the file's bytes; the buffer lives while one uses it.
+    ArchiveReadReport report = readArchiveImage(*a, std::shared_ptr<const uint8_t[]>(std::move(image)), size,
+                                                entryCheckOf(archive));
     if (report.result == ArchiveReadResult::Complete) {
         CacheDirty[archive] = 0;
     }

@@ -52,31 +52,72 @@ bool writeFileReplacing(const char* path, const void* bytes, size_t size)
     return false;
 }
 
+namespace {
+// Opens the file and tells its length; null when it cannot be opened, measured or is
+// larger than `limit`.
+FILE* openForReading(const char* path, size_t limit, size_t& length)
+{
+    if (path == nullptr) {
+        return nullptr;
+    }
+    FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        return nullptr;
+    }
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        long end = std::ftell(file);
+        if (end >= 0 && static_cast<unsigned long>(end) <= limit && std::fseek(file, 0, SEEK_SET) == 0) {
+            length = static_cast<size_t>(end);
+            return file;
+        }
+    }
+    std::fclose(file);
+    return nullptr;
+}
+}
+
 bool readWholeFile(const char* path, std::vector<uint8_t>& bytes, size_t limit)
 {
     bytes.clear();
-    if (path == nullptr) {
-        return false;
-    }
-    FILE* file = std::fopen(path, "rb");
+    size_t length = 0;
+    FILE* file = openForReading(path, limit, length);
     if (file == nullptr) {
         return false;
     }
     bool ok = false;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        long length = std::ftell(file);
-        if (length >= 0 && static_cast<unsigned long>(length) <= limit &&
-            std::fseek(file, 0, SEEK_SET) == 0) {
-            try {
-                bytes.resize(static_cast<size_t>(length));
-                ok = length == 0 || std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-            } catch (const std::bad_alloc&) {
-            }
-        }
+    try {
+        bytes.resize(length);
+        ok = length == 0 || std::fread(bytes.data(), 1, length, file) == length;
+    } catch (const std::bad_alloc&) {
     }
     std::fclose(file);
     if (!ok) {
         bytes.clear();
+    }
+    return ok;
+}
+
+bool readWholeFile(const char* path, std::shared_ptr<uint8_t[]>& bytes, size_t& size, size_t limit)
+{
+    bytes.reset();
+    size = 0;
+    size_t length = 0;
+    FILE* file = openForReading(path, limit, length);
+    if (file == nullptr) {
+        return false;
+    }
+    bool ok = false;
+    try {
+        // One byte at least, so that an empty file still gives a buffer.
+        bytes.reset(new uint8_t[length > 0 ? length : 1]);
+        ok = length == 0 || std::fread(bytes.get(), 1, length, file) == length;
+    } catch (const std::bad_alloc&) {
+    }
+    std::fclose(file);
+    if (ok) {
+        size = length;
+    } else {
+        bytes.reset();
     }
     return ok;
 }

@@ -8,12 +8,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 bool writeFileReplacing(const char* path, const void* bytes, size_t size);
 
 // Reads the whole file; false when it cannot be opened or read, or is larger than `limit`.
 bool readWholeFile(const char* path, std::vector<uint8_t>& bytes, size_t limit = 0xFFFFFFFFu);
+// The same into a buffer that entries can share (see CFile::shareData); it is not
+// zero-filled first, as every byte is read over.
+bool readWholeFile(const char* path, std::shared_ptr<uint8_t[]>& bytes, size_t& size,
+                   size_t limit = 0xFFFFFFFFu);
 
 // The platform's single-step replacement (MoveFileExA / rename); true on success.
 bool replaceFileWith(const char* temporaryPath, const char* targetPath);

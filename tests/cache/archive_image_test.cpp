@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -357,4 +358,46 @@ TEST(ArchiveImage, RemovedMiddleDirectoryIsGoneFromTheNextSave)
     ASSERT_NE(first, nullptr);
     EXPECT_STREQ(first->name(), "a");
     EXPECT_STREQ(first->next()->name(), "c");
+}
+
+// Loading from a shared buffer (entries keep slices of it) must give what copying gives,
+// for whole, damaged and cut images alike, and the entries must outlive the caller's buffer.
+TEST(ArchiveImage, SharedLoadMatchesCopyingLoad)
+{
+    CArchive duplicates;
+    put(duplicates, "d", "x", "first");
+    put(duplicates, "d", "x", "second");
+    put(duplicates, "d", "y", "second");
+    std::vector<uint8_t> whole = imageOf(sample());
+    std::vector<uint8_t> badOffset = whole;
+    // b.exe's offset (it shares app.exe's copy) points past the end of the file.
+    const std::string path = "Cache\\Tab2\\D:";
+    auto at = std::search(badOffset.begin(), badOffset.end(), path.begin(), path.end());
+    ASSERT_NE(at, badOffset.end());
+    writeU32(&*at + path.size() + 4 + 2 + 5 + 4, 0xFFFFFFF0u);
+    std::vector<std::vector<uint8_t>> images = {
+        whole, badOffset, imageOf(duplicates),
+        std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2))};
+    for (size_t i = 0; i < images.size(); ++i) {
+        CArchive copied;
+        ArchiveReadReport copiedReport = readInto(copied, images[i]);
+        CArchive shared;
+        shared.signature = ArchiveSignature;
+        ArchiveReadReport sharedReport;
+        {
+            std::shared_ptr<uint8_t[]> buffer(new uint8_t[images[i].size()]);
+            std::memcpy(buffer.get(), images[i].data(), images[i].size());
+            sharedReport = readArchiveImage(shared, std::shared_ptr<const uint8_t[]>(buffer),
+                                            images[i].size());
+        }
+        EXPECT_EQ(sharedReport.result, copiedReport.result) << i;
+        EXPECT_EQ(sharedReport.entriesRead, copiedReport.entriesRead) << i;
+        EXPECT_EQ(sharedReport.entriesSkipped, copiedReport.entriesSkipped) << i;
+        EXPECT_EQ(sharedReport.directoriesRead, copiedReport.directoriesRead) << i;
+        EXPECT_EQ(imageOf(shared), imageOf(copied)) << i;
+    }
+    CArchive back;
+    readInto(back, images[2]);
+    ASSERT_EQ(back.findDirectory("d")->entries().size(), 2u) << "a repeated name fills one entry";
+    EXPECT_EQ(get(back, "d", "x"), "second");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -267,4 +268,28 @@ TEST(ArchiveTree, EmptyInnerComponentsStayButTrailingOnesAreDropped)
     CDirectory* plain = archive.findOrCreateDirectory("Cache\\T");
     EXPECT_EQ(archive.findOrCreateDirectory("Cache\\T\\\\"), plain);
     EXPECT_EQ(archive.findDirectory("Cache\\T//"), plain);
+}
+
+TEST(ArchiveTree, SharedDataIsCopiedOnTheFirstChange)
+{
+    auto bytes = std::make_shared<uint8_t[]>(6);
+    std::memcpy(bytes.get(), "abcdef", 6);
+    std::shared_ptr<const uint8_t[]> owner = bytes;
+    CFile first;
+    CFile second;
+    first.shareData(owner, owner.get() + 1, 3);
+    second.shareData(owner, owner.get() + 1, 3);
+    uint64_t sharedHash = first.dataHash();
+    owner.reset();
+    EXPECT_EQ(bytes.use_count(), 3) << "each entry keeps the buffer alive";
+    bytes.reset();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(first.data()), first.size()), "bcd");
+
+    // A change that reuses part of the slice itself must still read it whole.
+    ASSERT_TRUE(first.setData(first.data() + 1, 2));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(first.data()), first.size()), "cd");
+    EXPECT_NE(first.dataHash(), sharedHash) << "the hash follows the new content";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(second.data()), second.size()), "bcd")
+        << "the other entry on the same slice keeps its bytes";
+    EXPECT_EQ(second.dataHash(), sharedHash);
 }

@@ -334,3 +334,28 @@ TEST_F(CacheStoreTest, ConcurrentChangesAndReadsOfOneArchiveStayConsistent)
     EXPECT_TRUE(verifyArchiveFile("store_concurrent.arc"));
     std::remove("store_concurrent.arc");
 }
+
+// Loaded entries share the file's bytes, two entries of equal pictures even the same ones:
+// changing one must leave the other as it was.
+TEST_F(CacheStoreTest, ChangingALoadedEntryLeavesItsTwinAlone)
+{
+    const char* path = "store_twins.arc";
+    std::string picture(4096, '\x22');
+    std::string other(4096, '\x33');
+    storeEntry("Cache\\T\\C:\\A", "one.txt", picture.data(), 4096, 0);
+    storeEntry("Cache\\T\\C:\\B", "two.txt", picture.data(), 4096, 0);
+    ASSERT_TRUE(saveArchive(path, 0));
+    clearArchive(0);
+    ASSERT_TRUE(loadArchive(path, 0));
+    std::remove(path);
+
+    ASSERT_TRUE(replaceEntry("Cache\\T\\C:\\A", "one.txt", other.data(), 4096, 0));
+    EXPECT_EQ(read("Cache\\T\\C:\\A", "one.txt", 0), other);
+    EXPECT_EQ(read("Cache\\T\\C:\\B", "two.txt", 0), picture);
+    ASSERT_TRUE(saveArchive(path, 0));
+    clearArchive(0);
+    ASSERT_TRUE(loadArchive(path, 0));
+    EXPECT_EQ(read("Cache\\T\\C:\\A", "one.txt", 0), other);
+    EXPECT_EQ(read("Cache\\T\\C:\\B", "two.txt", 0), picture);
+    std::remove(path);
+}
