@@ -25,9 +25,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "settings/ini_arena.h"
+
 struct IniTextBuffer;
 struct NodeBlock;
-struct IniArena;
 
 enum IniValueType : int32_t {
     IniInt = 0,       // one 32-bit signed integer, 4 bytes
@@ -83,7 +84,15 @@ public:
 
     const char* name() const { return name_; }  // always terminated
     int32_t nameLength() const { return nameLength_; }
-    uint32_t hash() const { return hash_; }
+    // Worked out on first use: reading a file in order never needs it.
+    uint32_t hash() const
+    {
+        if (!hashKnown_) {
+            hash_ = nameHash(name_, nameLength_);
+            hashKnown_ = true;
+        }
+        return hash_;
+    }
     IniValueType type() const { return type_; }
     int32_t count() const { return count_; }
     int32_t size() const { return size_; }                        // meaningful value bytes
@@ -106,26 +115,31 @@ public:
 
 private:
     friend class CIniSection;
+    friend class CIni;
     void release();
     bool allocate(int32_t bytes);
     bool storeName(const char* name, int32_t length);
-    bool parseKeyLine(const char* text, int32_t length);
+    bool parseKeyLine(const char* text, int32_t length, char* borrowable);
+    // parseLine on the document's own text: the name and a string value stay in that text.
+    bool parseOwnedLine(char* text, int32_t length);
     void* obtain(size_t bytes);
-    void giveBack(void* block);
+    void giveBack(const void* block);
 
     // The fields a look-up compares come first, so a miss touches one cache line.
-    uint32_t hash_;
+    mutable uint32_t hash_;
     int32_t nameLength_;
     IniValueType type_;
     int32_t size_;
     int32_t count_;
     int32_t capacity_;
-    char* name_;             // shortName_, or a longer buffer
-    unsigned char* value_;   // inline_, a buffer, or null
+    // Names and string values read by the document stay in the document's copy of the file
+    // text, so loading copies nothing per key and the nodes stay small.
+    const char* name_;       // "" when nameLength_ is 0; else a buffer or the document's text
+    unsigned char* value_;   // inline_, a buffer, the document's text, or null
     IniArena* arena_;        // storage of the section that holds the key; null for a key on its own
     unsigned char inline_[8];                     // values of up to 8 bytes (every integer)
-    char shortName_[IniShortNameCapacity];        // names of up to 30 bytes
     bool refused_;  // the last set or parseLine failed: the section may hand the key out again
+    mutable bool hashKnown_;  // hash_ belongs to the current name
 };
 
 // One position of a section's ring of keys.
@@ -207,9 +221,12 @@ public:
 private:
     CIniSection* createSection(const char* name, int32_t length);
     bool appendSection(CIniSection* section);
-    bool parseText(const char* text, int32_t length, const char* onlySection);
+    bool parseText(char* text, int32_t length, const char* onlySection);
+    bool parseCopy(const char* text, int32_t length, const char* onlySection);
+    bool loadText(const char* path, const char* onlySection);
 
     CIniSection** sections_;
+    IniArena texts_;     // the texts the keys read so far point into; released by clear()
     int32_t count_;
     int32_t capacity_;
     int32_t lastFound_;  // index of the section findSection found last, or -1

@@ -18,7 +18,7 @@ bool reachableNamed(const CIniSection* section, const char* name)
 
 }  // namespace
 
-CIni::CIni() : sections_(nullptr), count_(0), capacity_(0), lastFound_(-1) {}
+CIni::CIni() : sections_(nullptr), texts_(), count_(0), capacity_(0), lastFound_(-1) {}
 
 CIni::~CIni()
 {
@@ -115,6 +115,7 @@ void CIni::clear()
 {
     for (int32_t i = 0; i < count_; ++i)
         delete sections_[i];
+    texts_.release();  // no key points into it any more
     count_ = 0;
     lastFound_ = -1;
 }

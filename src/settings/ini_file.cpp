@@ -21,8 +21,9 @@ int32_t findClosingBracket(const char* text, int32_t from, int32_t end)
     return -1;
 }
 
-// The whole file in one zero-terminated buffer; null when it cannot be read.
-char* readWholeFile(const char* path, int32_t* length)
+// The whole file in one zero-terminated buffer from the document's text storage; null
+// when it cannot be read.
+char* readWholeFile(const char* path, IniArena& storage, int32_t* length)
 {
     if (!path)
         return nullptr;
@@ -35,7 +36,7 @@ char* readWholeFile(const char* path, int32_t* length)
         size = std::ftell(file);
     // Anything the 32-bit lengths of the parser cannot cover is refused, not cut.
     if (size >= 0 && size < INT32_MAX - 1 && std::fseek(file, 0, SEEK_SET) == 0) {
-        text = static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1));
+        text = static_cast<char*>(storage.obtain(static_cast<size_t>(size) + 1));
         if (text) {
             size_t got = std::fread(text, 1, static_cast<size_t>(size), file);
             text[got] = '\0';
@@ -48,16 +49,30 @@ char* readWholeFile(const char* path, int32_t* length)
 
 }  // namespace
 
-bool CIni::parse(const char* text, int32_t length) { return parseText(text, length, nullptr); }
+bool CIni::parse(const char* text, int32_t length) { return parseCopy(text, length, nullptr); }
 
 bool CIni::parseSection(const char* text, int32_t length, const char* name)
 {
-    return name && parseText(text, length, name);
+    return name && parseCopy(text, length, name);
+}
+
+// The keys keep their names and texts in the document's copy of the text.
+bool CIni::parseCopy(const char* text, int32_t length, const char* onlySection)
+{
+    if (!text)
+        return false;
+    if (length <= 0)
+        return !onlySection;  // nothing to read, so no section found either
+    char* copy = static_cast<char*>(texts_.obtain(static_cast<size_t>(length)));
+    if (!copy)
+        return false;
+    std::memcpy(copy, text, static_cast<size_t>(length));
+    return parseText(copy, length, onlySection);
 }
 
 // With onlySection, only the first header that matches it opens a section, and the next
 // header ends the reading; the result then tells whether such a header was found.
-bool CIni::parseText(const char* text, int32_t length, const char* onlySection)
+bool CIni::parseText(char* text, int32_t length, const char* onlySection)
 {
     if (!text)
         return false;
@@ -95,7 +110,7 @@ bool CIni::parseText(const char* text, int32_t length, const char* onlySection)
             break;  // a last line without line end is not taken
         CIniKey* key = current->addKey();
         if (key) {
-            if (key->parseLine(text + pos, lineEnd - pos))
+            if (key->parseOwnedLine(text + pos, lineEnd - pos))
                 current->countKey();
             else
                 current->discardLastKey();
@@ -105,28 +120,25 @@ bool CIni::parseText(const char* text, int32_t length, const char* onlySection)
     return onlySection ? matched && current : true;
 }
 
-bool CIni::load(const char* path)
-{
-    clear();
-    int32_t length = 0;
-    char* text = readWholeFile(path, &length);
-    if (!text)
-        return false;
-    bool ok = parse(text, length);
-    std::free(text);
-    return ok;
-}
+bool CIni::load(const char* path) { return loadText(path, nullptr); }
 
 bool CIni::loadSection(const char* path, const char* name)
 {
+    if (!name) {
+        clear();
+        return false;
+    }
+    return loadText(path, name);
+}
+
+bool CIni::loadText(const char* path, const char* onlySection)
+{
     clear();
     int32_t length = 0;
-    char* text = readWholeFile(path, &length);
+    char* text = readWholeFile(path, texts_, &length);
     if (!text)
         return false;
-    bool ok = parseSection(text, length, name);
-    std::free(text);
-    return ok;
+    return parseText(text, length, onlySection);
 }
 
 bool CIni::render(IniTextBuffer& out)

@@ -20,16 +20,15 @@ uint32_t nameHash(const char* name, int32_t length)
 }
 
 CIniKey::CIniKey()
-    : hash_(0), nameLength_(0), type_(IniNone), size_(0), count_(0), capacity_(0), name_(shortName_),
-      value_(nullptr), arena_(nullptr), refused_(false)
+    : hash_(0), nameLength_(0), type_(IniNone), size_(0), count_(0), capacity_(0), name_(""), value_(nullptr),
+      arena_(nullptr), refused_(false), hashKnown_(true)
 {
-    shortName_[0] = '\0';
 }
 
 CIniKey::~CIniKey()
 {
     release();
-    if (name_ != shortName_)
+    if (nameLength_ > 0)
         giveBack(name_);
 }
 
@@ -37,10 +36,11 @@ CIniKey::~CIniKey()
 // uses the heap.
 void* CIniKey::obtain(size_t bytes) { return arena_ ? arena_->obtain(bytes) : std::malloc(bytes); }
 
-void CIniKey::giveBack(void* block)
+// Only a key on its own frees: storage from an arena or the document's text goes with them.
+void CIniKey::giveBack(const void* block)
 {
     if (!arena_)
-        std::free(block);
+        std::free(const_cast<void*>(block));
 }
 
 void CIniKey::release()
@@ -74,12 +74,12 @@ bool CIniKey::allocate(int32_t bytes)
 void CIniKey::reset()
 {
     release();
-    if (name_ != shortName_)
+    if (nameLength_ > 0)
         giveBack(name_);
-    name_ = shortName_;
-    shortName_[0] = '\0';
+    name_ = "";
     nameLength_ = 0;
     hash_ = 0;
+    hashKnown_ = true;
     refused_ = false;
 }
 
@@ -88,22 +88,18 @@ bool CIniKey::storeName(const char* name, int32_t length)
     if (!name || length <= 0 || length >= IniKeyNameCapacity ||
         findEitherByte(name, static_cast<size_t>(length), 0, 0) != static_cast<size_t>(length))
         return false;
-    if (name_ != shortName_)
+    if (nameLength_ > 0)
         giveBack(name_);
-    name_ = shortName_;
-    if (length >= IniShortNameCapacity) {
-        char* longName = static_cast<char*>(obtain(static_cast<size_t>(length) + 1));
-        if (!longName) {
-            shortName_[0] = '\0';
-            nameLength_ = 0;
-            return false;
-        }
-        name_ = longName;
-    }
-    std::memcpy(name_, name, static_cast<size_t>(length));
-    name_[length] = '\0';
+    name_ = "";
+    nameLength_ = 0;
+    hashKnown_ = false;
+    char* copy = static_cast<char*>(obtain(static_cast<size_t>(length) + 1));
+    if (!copy)
+        return false;
+    std::memcpy(copy, name, static_cast<size_t>(length));
+    copy[length] = '\0';
+    name_ = copy;
     nameLength_ = length;
-    hash_ = nameHash(name_, length);
     return true;
 }
 

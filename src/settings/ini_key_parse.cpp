@@ -163,7 +163,7 @@ void CIniKey::parseString(const char* value, const char* valueEnd)
         for (const unsigned char* b = slash; slash < contentEnd && b > q && startsIniPair(b[-1]); --b)
             ++leads;
         const unsigned char* copyEnd = (leads & 1) ? slash + 1 : slash;
-        std::memcpy(out, q, static_cast<size_t>(copyEnd - q));
+        std::memmove(out, q, static_cast<size_t>(copyEnd - q));  // out may trail q in the same text
         out += copyEnd - q;
         q = copyEnd;
         if (q == contentEnd || (leads & 1))
@@ -189,7 +189,7 @@ void CIniKey::parseString(const char* value, const char* valueEnd)
 
 bool CIniKey::parseLine(const char* text, int32_t length)
 {
-    if (!parseKeyLine(text, length)) {
+    if (!parseKeyLine(text, length, nullptr)) {
         reset();
         refused_ = true;
         return false;
@@ -197,7 +197,23 @@ bool CIniKey::parseLine(const char* text, int32_t length)
     return true;
 }
 
-bool CIniKey::parseKeyLine(const char* text, int32_t length)
+// text[0, length) is a line of the document's own text without a zero byte, and text[length]
+// is its line end; both stay until the document is cleared and may be overwritten.
+bool CIniKey::parseOwnedLine(char* text, int32_t length)
+{
+    // A key without an arena frees its storage itself, so it must not point into the text.
+    if (!parseKeyLine(text, length, arena_ ? text : nullptr)) {
+        reset();
+        refused_ = true;
+        return false;
+    }
+    return true;
+}
+
+// With borrowable (the same bytes as text, writable), the name and a string value are left
+// in place: the name is ended by a zero over the byte after it and the string is decoded
+// over its own quoted form, which is never shorter.
+bool CIniKey::parseKeyLine(const char* text, int32_t length, char* borrowable)
 {
     reset();
     if (!text || length <= 0)
@@ -205,8 +221,15 @@ bool CIniKey::parseKeyLine(const char* text, int32_t length)
     int32_t nameStart = 0;
     int32_t nameLength = 0;
     // A key needs a name: an empty one could never be found and would not read back.
-    if (!parseName(text, length, &nameStart, &nameLength) || !storeName(text + nameStart, nameLength))
+    if (!parseName(text, length, &nameStart, &nameLength))
         return false;
+    if (borrowable) {
+        // parseName leaves at least the byte that ended the name inside the line.
+        if (nameStart < 0 || nameLength <= 0 || nameLength >= IniKeyNameCapacity || nameStart + nameLength >= length)
+            return false;
+    } else if (!storeName(text + nameStart, nameLength)) {
+        return false;
+    }
     const char* rest = text + nameStart + nameLength;
     int32_t restLength = length - nameStart - nameLength;
     int32_t valueStart = 0;
@@ -214,19 +237,34 @@ bool CIniKey::parseKeyLine(const char* text, int32_t length)
     if (!parseValueShape(rest, restLength, &valueStart, &shape))
         return false;
     int64_t bytes = shape.type == IniString ? int64_t(shape.length) + 1 : int64_t(shape.count) * 4;
-    if (bytes > INT32_MAX || !allocate(static_cast<int32_t>(bytes)))
+    if (bytes > INT32_MAX)
         return false;
-    if (shape.type == IniNone)
-        return true;
-    type_ = shape.type;
-    count_ = shape.count;
-    size_ = static_cast<int32_t>(bytes);
-    const char* value = rest + valueStart;
-    switch (shape.type) {
-    case IniInt: parseInt(value, shape.length); break;
-    case IniIntArray: parseIntArray(value, shape.length); break;
-    case IniString: parseString(value, value + shape.length); break;
-    default: break;
+    const int32_t valueOffset = nameStart + nameLength + valueStart;
+    if (borrowable && shape.type == IniString) {
+        // The value and the line end after it (text[length]) hold the decoded text and its zero.
+        value_ = reinterpret_cast<unsigned char*>(borrowable + valueOffset);
+        capacity_ = static_cast<int32_t>(bytes);
+    } else if (!allocate(static_cast<int32_t>(bytes))) {
+        return false;
+    }
+    if (shape.type != IniNone) {
+        type_ = shape.type;
+        count_ = shape.count;
+        size_ = static_cast<int32_t>(bytes);
+        const char* value = text + valueOffset;
+        switch (shape.type) {
+        case IniInt: parseInt(value, shape.length); break;
+        case IniIntArray: parseIntArray(value, shape.length); break;
+        case IniString: parseString(value, value + shape.length); break;
+        default: break;
+        }
+    }
+    if (borrowable) {
+        // Last, since the byte after the name may be the '=' the value was found by.
+        borrowable[nameStart + nameLength] = '\0';
+        name_ = borrowable + nameStart;
+        nameLength_ = nameLength;
+        hashKnown_ = false;
     }
     return true;
 }

@@ -171,6 +171,11 @@ CIniKey* CIniSection::keyAt(int32_t position)
 {
     if (position < 0 || position >= keyCount_ || !headUsed_)
         return nullptr;
+    // Reading in file order asks for the key after the last one: one step.
+    if (cursor_ && cursor_->number + 1 == position && cursor_->next != &head_) {
+        cursor_ = cursor_->next;
+        return &cursor_->key;
+    }
     IniKeyNode* last = head_.previous;
     if (position > last->number)
         return nullptr;
@@ -211,26 +216,28 @@ CIniKey* CIniSection::findKey(const char* name, int32_t length)
 {
     if (!name || length <= 0 || !headUsed_)
         return nullptr;
-    const uint32_t hash = nameHash(name, length);
-    auto matches = [&](IniKeyNode* node) { return node->key.hash() == hash && node->key.nameEquals(name, length); };
     auto found = [&](IniKeyNode* node) {
         cursor_ = node;
         return &node->key;
     };
+    // Near the cursor a few direct comparisons (most stop at the length) cost less than
+    // hashing the name; the hash only pays off on the longer walks below.
     if (cursor_) {
-        if (matches(cursor_))
+        if (cursor_->key.nameEquals(name, length))
             return found(cursor_);
         IniKeyNode* after = cursor_;
         IniKeyNode* before = cursor_;
         for (int round = 0; round < NeighbourRounds; ++round) {
             after = after->next;
-            if (matches(after))
+            if (after->key.nameEquals(name, length))
                 return found(after);
             before = before->previous;
-            if (matches(before))
+            if (before->key.nameEquals(name, length))
                 return found(before);
         }
     }
+    const uint32_t hash = nameHash(name, length);
+    auto matches = [&](IniKeyNode* node) { return node->key.hash() == hash && node->key.nameEquals(name, length); };
     // Without a cursor, reading usually starts at the first key: try it before a long walk.
     if (!cursor_ && matches(&head_))
         return found(&head_);

@@ -189,3 +189,52 @@ TEST(IniDocument, FindSectionGivesTheFirstOfItsName)
     document.clear();
     EXPECT_EQ(document.findSection("A"), nullptr);
 }
+
+// Keys read by the document keep their names and texts in the document's own copy of the
+// text: the caller's text stays as it was and may go away, "name=value" without blanks keeps
+// both parts, and a value set again over a read one never spills into the next line.
+TEST(IniParse, KeysOutliveTheCallersText)
+{
+    const std::string original = "[A]\r\nx=\"a\\\\b\"\r\nname=\"" SO "\\\"q\\\"\"\r\nn=-7\r\nlist = 1, 2\r\nlast = \"z\"\r\n\r\n";
+    std::string text = original;
+    CIni document;
+    ASSERT_TRUE(document.parse(text.c_str(), static_cast<int32_t>(text.size()) + 1));
+    EXPECT_EQ(text, original);
+    text.assign(text.size(), '#');
+
+    CIniSection* section = document.findSection("A");
+    ASSERT_NE(section, nullptr);
+    char buffer[64];
+    ASSERT_NE(section->findKey("x"), nullptr);
+    EXPECT_TRUE(section->findKey("x")->getString(buffer, sizeof buffer));
+    EXPECT_STREQ(buffer, "a\\b");
+    ASSERT_NE(section->findKey("name"), nullptr);
+    EXPECT_TRUE(section->findKey("name")->getString(buffer, sizeof buffer));
+    EXPECT_STREQ(buffer, SO "\"q\"");
+    EXPECT_EQ(intOf(document, "A", "n"), -7);
+    EXPECT_EQ(std::string(section->keyAt(0)->name()), "x");
+    EXPECT_EQ(section->keyAt(0)->hash(), nameHash("x", 1));
+
+    // The same length as the read text fits in place; a longer one moves elsewhere.
+    CIniKey* x = section->findKey("x");
+    ASSERT_TRUE(x->setValue("cd\0", 4, IniString));
+    CIniKey* name = section->findKey("name");
+    const std::string longer(200, 'w');
+    ASSERT_TRUE(name->setValue(longer.c_str(), static_cast<int32_t>(longer.size()) + 1, IniString));
+    EXPECT_EQ(renderDocument(document),
+              "[A]\r\nx = \"cd\"\r\nname = \"" + longer + "\"\r\nn = -7\r\nlist = 1, 2\r\nlast = \"z\"\r\n\r\n");
+}
+
+// Loading the same file into two documents and clearing one leaves the other whole.
+TEST(IniParse, DocumentsKeepTheirOwnText)
+{
+    const std::string text = "[A]\r\nkey = \"value\"\r\n\r\n";
+    CIni first;
+    CIni second;
+    ASSERT_TRUE(parseText(first, text));
+    ASSERT_TRUE(parseText(second, text));
+    first.clear();
+    ASSERT_TRUE(parseText(first, "[B]\r\nother = 1\r\n\r\n"));
+    EXPECT_EQ(renderDocument(second), text);
+    EXPECT_EQ(renderDocument(first), "[B]\r\nother = 1\r\n\r\n");
+}
