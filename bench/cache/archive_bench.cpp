@@ -94,6 +94,17 @@ int main()
             buildArchiveImage(CacheArchives[a], image);
         }
     });
+    double unsealed = bestSeconds(repeats, [] {}, [&] {
+        for (int a = 0; a < 2; ++a) {
+            ArchiveImage image;
+            buildUnsealedArchiveImage(CacheArchives[a], image);
+        }
+    });
+    double checksum = bestSeconds(repeats, [] {}, [&] {
+        for (int a = 0; a < 2; ++a) {
+            archiveImageChecksum(images[a].data(), images[a].size());
+        }
+    });
     double load = bestSeconds(repeats, [] { clearArchive(0); clearArchive(1); }, [&] {
         for (int a = 0; a < 2; ++a) {
             loadArchive(files[a], a);
@@ -112,6 +123,8 @@ int main()
                 save * 1e3, write * 1e3, save / write);
     std::printf("  of which building the image %.2f ms (%.2fx), the crash-safe write %.2f ms (%.2fx)\n",
                 build * 1e3, build / write, safeWrite * 1e3, safeWrite / write);
+    std::printf("  the image without its checksum %.2f ms (%.2fx), the checksum alone %.2f ms (%.2fx)\n",
+                unsealed * 1e3, unsealed / write, checksum * 1e3, checksum / write);
     std::printf("load (read, check, build tree)                              %.2f ms vs fread  %.2f ms: %.2fx\n",
                 load * 1e3, read * 1e3, load / read);
     for (const char* f : files) {

@@ -39,31 +39,60 @@ std::string fullPath(const CDirectory& directory)
     return path;
 }
 
-bool buildImage(const CArchive& archive, ArchiveImage& image)
+// First pass: where every record goes. Each entry's offset field is decided here (its own
+// copy or an earlier equal one), which gives the exact file length before anything is
+// written; the reader's rule tells the writer which entries carry their data: the offset
+// points just past the field itself.
+bool layOut(const CArchive& archive, std::vector<DirectoryRecord>& records,
+            std::vector<uint32_t>& offsets, uint64_t& length)
 {
-    std::vector<DirectoryRecord> records;
-    uint64_t bound = ArchiveHeaderSize;
     uint64_t entryTotal = 0;
     bool tooLong = false;
     archive.forEachInRecordOrder([&](const CDirectory& d) {
         records.push_back({&d, fullPath(d)});
         tooLong = tooLong || records.back().path.size() > 0xFFFF;
-        bound += records.back().path.size() + 6;
-        for (const auto& entry : d.entries()) {
-            bound += 2 + 64 + uint64_t{entry->nameLength()} + entry->size();
-        }
         entryTotal += d.entries().size();
     });
-    if (tooLong || bound > 0xFFFFFFFFu || entryTotal > 0xFFFFFFFFu) {
+    if (tooLong || entryTotal > 0xFFFFFFFFu) {
+        return false;
+    }
+    offsets.reserve(static_cast<size_t>(entryTotal));
+    std::unordered_map<CopyKey, uint32_t, CopyKeyHash> stored;
+    stored.reserve(static_cast<size_t>(entryTotal));
+    uint64_t at = ArchiveHeaderSize;
+    for (const auto& record : records) {
+        at += 2 + record.path.size() + 4;
+        for (const auto& entry : record.directory->entries()) {
+            at += 2 + entry->nameLength() + 4;
+            uint64_t afterField = at + 4;
+            if (afterField > 0xFFFFFFFFu) {
+                return false;
+            }
+            // One lookup both finds an earlier copy and claims the place of this one.
+            auto [place, isNew] = stored.try_emplace(CopyKey{entry->dataHash(), entry->size()},
+                                                     static_cast<uint32_t>(afterField));
+            offsets.push_back(place->second);
+            at = isNew ? afterField + 8 + entry->size() : afterField;
+        }
+    }
+    length = at;
+    return length <= 0xFFFFFFFFu;
+}
+
+bool buildImage(const CArchive& archive, ArchiveImage& image, bool sealed)
+{
+    std::vector<DirectoryRecord> records;
+    std::vector<uint32_t> offsets;
+    uint64_t length = 0;
+    if (!layOut(archive, records, offsets, length)) {
         return false;
     }
 
-    // Not zero-filled: every byte up to the final length is written below.
-    image.bytes.reset(new uint8_t[static_cast<size_t>(bound)]);
-    std::unordered_map<CopyKey, uint32_t, CopyKeyHash> stored;
-    stored.reserve(static_cast<size_t>(entryTotal));
+    // Exactly the file's length and not zero-filled: every byte is written below.
+    image.bytes.reset(new uint8_t[static_cast<size_t>(length)]);
     uint8_t* out = image.bytes.get();
     size_t at = ArchiveHeaderSize;
+    size_t next = 0;
     for (const auto& record : records) {
         writeU16(out + at, static_cast<uint16_t>(record.path.size()));
         at += 2;
@@ -78,16 +107,13 @@ bool buildImage(const CArchive& archive, ArchiveImage& image)
             at += entry->nameLength();
             writeU32(out + at, entry->size());
             at += 4;
-            // One lookup both finds an earlier copy and claims the place of this one.
-            CopyKey key{entry->dataHash(), entry->size()};
-            uint32_t hashOffset = static_cast<uint32_t>(at + 4);
-            auto [place, isNew] = stored.try_emplace(key, hashOffset);
-            writeU32(out + at, place->second);
+            const uint32_t offset = offsets[next++];
+            writeU32(out + at, offset);
             at += 4;
-            if (!isNew) {
+            if (offset != at) {
                 continue;
             }
-            writeU64(out + at, key.hash);
+            writeU64(out + at, entry->dataHash());
             at += 8;
             if (entry->size() > 0) {
                 std::memcpy(out + at, entry->data(), entry->size());
@@ -99,8 +125,8 @@ bool buildImage(const CArchive& archive, ArchiveImage& image)
     writeU32(out + 0, ArchiveSignature);
     writeU32(out + 8, static_cast<uint32_t>(at));
     writeU32(out + 12, static_cast<uint32_t>(records.size()));
-    writeU32(out + 16, static_cast<uint32_t>(entryTotal));
-    writeU32(out + 4, checksumBytes(out + 8, at - 8));
+    writeU32(out + 16, static_cast<uint32_t>(offsets.size()));
+    writeU32(out + 4, sealed ? archiveImageChecksum(out, at) : 0);
     return true;
 }
 
@@ -237,14 +263,31 @@ ArchiveReadReport readImage(CArchive& archive, const uint8_t* image, size_t size
 }
 }
 
-bool buildArchiveImage(const CArchive& archive, ArchiveImage& image)
+namespace {
+bool buildGuarded(const CArchive& archive, ArchiveImage& image, bool sealed)
 {
     try {
-        return buildImage(archive, image);
+        return buildImage(archive, image, sealed);
     } catch (const std::bad_alloc&) {
         image = ArchiveImage{};
         return false;
     }
+}
+}
+
+bool buildArchiveImage(const CArchive& archive, ArchiveImage& image)
+{
+    return buildGuarded(archive, image, true);
+}
+
+bool buildUnsealedArchiveImage(const CArchive& archive, ArchiveImage& image)
+{
+    return buildGuarded(archive, image, false);
+}
+
+uint32_t archiveImageChecksum(const uint8_t* image, size_t size)
+{
+    return checksumBytes(image + 8, size - 8);
 }
 
 bool buildArchiveImage(const CArchive& archive, std::vector<uint8_t>& image)
@@ -293,5 +336,5 @@ ArchiveReadReport readArchiveImage(CArchive& archive, const std::shared_ptr<cons
 
 bool archiveChecksumMatches(const uint8_t* image, size_t size)
 {
-    return size >= ArchiveHeaderSize && readU32(image + 4) == checksumBytes(image + 8, size - 8);
+    return size >= ArchiveHeaderSize && readU32(image + 4) == archiveImageChecksum(image, size);
 }

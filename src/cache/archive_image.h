@@ -22,6 +22,11 @@ struct ArchiveImage {
 // Builds the whole file image in one buffer sized in advance; equal blobs (content hash and
 // size) are stored once. False when memory runs out or the image would pass 4 GiB.
 bool buildArchiveImage(const CArchive& archive, ArchiveImage& image);
+// The same with the checksum field (bytes 4..7) left zero, for a caller that computes
+// archiveImageChecksum beside other work and stores it there itself.
+bool buildUnsealedArchiveImage(const CArchive& archive, ArchiveImage& image);
+// The checksum a header stores: of bytes 8..end of an image of at least the header's size.
+uint32_t archiveImageChecksum(const uint8_t* image, size_t size);
 // The same image as a vector (tests and tools).
 bool buildArchiveImage(const CArchive& archive, std::vector<uint8_t>& image);
 

@@ -1,10 +1,13 @@
 #include "cache/cache_store.h"
 
+#include "cache/le_bytes.h"
 #include "cache/region_data.h"
 #include "cache/safe_file.h"
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -298,7 +301,24 @@ bool saveArchive(const char* path, int archive)
     }
     a->signature = ArchiveSignature;
     ArchiveImage image;
-    if (!buildArchiveImage(*a, image) || !writeFileReplacing(path, image.bytes.get(), image.size)) {
+    if (!buildUnsealedArchiveImage(*a, image)) {
+        return false;
+    }
+    // The checksum is one serial chain over the whole image and takes about twice as long
+    // as writing it, so a worker computes it while the image goes to the temporary file;
+    // the header is written again once it is known. Declared after `image`, so even an
+    // early return waits for the worker before the bytes it reads are freed.
+    std::future<uint32_t> checksum;
+    try {
+        checksum = std::async(std::launch::async, archiveImageChecksum, image.bytes.get(), image.size);
+    } catch (const std::exception&) {
+        // No thread to be had: the checksum is computed when the header needs it.
+    }
+    auto sealHeader = [&](uint8_t* bytes) {
+        uint32_t sum = checksum.valid() ? checksum.get() : archiveImageChecksum(bytes, image.size);
+        writeU32(bytes + 4, sum);
+    };
+    if (!writeFileReplacing(path, image.bytes.get(), image.size, ArchiveHeaderSize, sealHeader)) {
         return false;
     }
     CacheDirty[archive] = 0;

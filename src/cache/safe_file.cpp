@@ -23,26 +23,34 @@ bool flushToDisk(FILE* file)
 #endif
 }
 
-bool writeTemporary(const char* path, const void* bytes, size_t size)
+// Writes bytes[0, size); with a head to finish, completes it afterwards and writes
+// bytes[0, headSize) again over the first version.
+bool writeTemporary(const char* path, const uint8_t* bytes, size_t size, uint8_t* head, size_t headSize,
+                    const std::function<void(uint8_t*)>& finishHead)
 {
     FILE* file = std::fopen(path, "wb");
     if (file == nullptr) {
         return false;
     }
-    bool ok = (size == 0 || std::fwrite(bytes, 1, size, file) == size) && flushToDisk(file);
+    bool ok = size == 0 || std::fwrite(bytes, 1, size, file) == size;
+    if (ok && head != nullptr) {
+        finishHead(head);
+        ok = std::fseek(file, 0, SEEK_SET) == 0 && std::fwrite(head, 1, headSize, file) == headSize;
+    }
+    ok = ok && flushToDisk(file);
     ok = (std::fclose(file) == 0) && ok;
     return ok;
 }
-}
 
-bool writeFileReplacing(const char* path, const void* bytes, size_t size)
+bool replaceWithTemporary(const char* path, const uint8_t* bytes, size_t size, uint8_t* head,
+                          size_t headSize, const std::function<void(uint8_t*)>& finishHead)
 {
     if (path == nullptr || path[0] == '\0') {
         return false;
     }
     try {
         std::string temporary = std::string(path) + ".tmp";
-        if (writeTemporary(temporary.c_str(), bytes, size) &&
+        if (writeTemporary(temporary.c_str(), bytes, size, head, headSize, finishHead) &&
             replaceFileWith(temporary.c_str(), path)) {
             return true;
         }
@@ -50,6 +58,21 @@ bool writeFileReplacing(const char* path, const void* bytes, size_t size)
     } catch (const std::bad_alloc&) {
     }
     return false;
+}
+}
+
+bool writeFileReplacing(const char* path, const void* bytes, size_t size)
+{
+    return replaceWithTemporary(path, static_cast<const uint8_t*>(bytes), size, nullptr, 0, nullptr);
+}
+
+bool writeFileReplacing(const char* path, uint8_t* bytes, size_t size, size_t headSize,
+                        const std::function<void(uint8_t* bytes)>& finishHead)
+{
+    if (headSize > size || !finishHead) {
+        return false;
+    }
+    return replaceWithTemporary(path, bytes, size, bytes, headSize, finishHead);
 }
 
 namespace {

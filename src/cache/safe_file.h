@@ -8,10 +8,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 bool writeFileReplacing(const char* path, const void* bytes, size_t size);
+// The same for content whose first `headSize` bytes are only known later (a checksum of the
+// rest that is computed meanwhile): everything is written, then `finishHead` completes
+// bytes[0, headSize) and those bytes are written again, before the flush and the replacement.
+bool writeFileReplacing(const char* path, uint8_t* bytes, size_t size, size_t headSize,
+                        const std::function<void(uint8_t* bytes)>& finishHead);
 
 // Reads the whole file; false when it cannot be opened or read, or is larger than `limit`.
 bool readWholeFile(const char* path, std::vector<uint8_t>& bytes, size_t limit = 0xFFFFFFFFu);

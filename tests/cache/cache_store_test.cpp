@@ -246,6 +246,32 @@ TEST(SafeFile, ReplacesAnExistingFileAndLeavesNoTemporary)
     EXPECT_FALSE(writeFileReplacing("", "x", 1));
 }
 
+// The head (a checksum of the rest, in the cache files) is completed while the file is
+// written, and the file holds the completed head; a write that cannot start never asks.
+TEST(SafeFile, HeadIsFinishedAfterTheRestAndWrittenOverIt)
+{
+    const char* path = "safe_head.bin";
+    writeText(path, "old");
+    std::string content = "....BODY";
+    int calls = 0;
+    auto finish = [&](uint8_t* bytes) {
+        ++calls;
+        std::memcpy(bytes, "HEAD", 4);
+    };
+    ASSERT_TRUE(writeFileReplacing(path, reinterpret_cast<uint8_t*>(content.data()), content.size(), 4, finish));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(fileText(path), "HEADBODY");
+    EXPECT_EQ(fileText("safe_head.bin.tmp"), "<none>");
+
+    EXPECT_FALSE(writeFileReplacing("no_such_folder/safe_head.bin", reinterpret_cast<uint8_t*>(content.data()),
+                                    content.size(), 4, finish));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(writeFileReplacing(path, reinterpret_cast<uint8_t*>(content.data()), 3, 4, finish))
+        << "a head longer than the content";
+    EXPECT_EQ(fileText(path), "HEADBODY") << "a failed write keeps the file";
+    std::remove(path);
+}
+
 TEST(CacheDirectoryPath, FolderOfTheFileUnderTheBase)
 {
     struct Case {
