@@ -93,7 +93,7 @@ public:
         }
         return hash_;
     }
-    IniValueType type() const { return type_; }
+    IniValueType type() const { return static_cast<IniValueType>(type_); }
     int32_t count() const { return count_; }
     int32_t size() const { return size_; }                        // meaningful value bytes
     const unsigned char* value() const { return value_; }         // null when there is no value
@@ -126,20 +126,21 @@ private:
     void giveBack(const void* block);
 
     // The fields a look-up compares come first, so a miss touches one cache line.
+    // The small fields share one 8-byte word, so a key takes 64 bytes.
     mutable uint32_t hash_;
     int32_t nameLength_;
-    IniValueType type_;
     int32_t size_;
     int32_t count_;
     int32_t capacity_;
+    uint8_t type_;  // an IniValueType
+    bool refused_;  // the last set or parseLine failed: the section may hand the key out again
+    mutable bool hashKnown_;  // hash_ belongs to the current name
     // Names and string values read by the document stay in the document's copy of the file
     // text, so loading copies nothing per key and the nodes stay small.
     const char* name_;       // "" when nameLength_ is 0; else a buffer or the document's text
     unsigned char* value_;   // inline_, a buffer, the document's text, or null
     IniArena* arena_;        // storage of the section that holds the key; null for a key on its own
     unsigned char inline_[8];                     // values of up to 8 bytes (every integer)
-    bool refused_;  // the last set or parseLine failed: the section may hand the key out again
-    mutable bool hashKnown_;  // hash_ belongs to the current name
 };
 
 // One position of a section's ring of keys.

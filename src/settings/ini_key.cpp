@@ -20,8 +20,8 @@ uint32_t nameHash(const char* name, int32_t length)
 }
 
 CIniKey::CIniKey()
-    : hash_(0), nameLength_(0), type_(IniNone), size_(0), count_(0), capacity_(0), name_(""), value_(nullptr),
-      arena_(nullptr), refused_(false), hashKnown_(true)
+    : hash_(0), nameLength_(0), size_(0), count_(0), capacity_(0), type_(IniNone), refused_(false), hashKnown_(true),
+      name_(""), value_(nullptr), arena_(nullptr)
 {
 }
 
@@ -125,7 +125,7 @@ bool CIniKey::setValue(const void* bytes, int32_t size, IniValueType type)
             return false;  // the key is left without value
     }
     std::memcpy(value_, bytes, static_cast<size_t>(size));
-    type_ = type;
+    type_ = static_cast<uint8_t>(type);
     count_ = type == IniIntArray ? size / 4 : 1;
     size_ = size;
     return true;

@@ -58,9 +58,7 @@ bool CIniKey::parseName(const char* text, int32_t length, int32_t* nameStart, in
         ++i;
     if (i == length)
         return false;
-    int32_t end = i;
-    while (end < length && text[end] != ' ' && text[end] != '=' && text[end] != '\n' && text[end] != '\t')
-        ++end;
+    int32_t end = i + static_cast<int32_t>(findNameEnd(text + i, static_cast<size_t>(length - i)));
     *nameStart = i;
     *nameLength = end < length ? end - i : 0;
     return true;
@@ -248,7 +246,7 @@ bool CIniKey::parseKeyLine(const char* text, int32_t length, char* borrowable)
         return false;
     }
     if (shape.type != IniNone) {
-        type_ = shape.type;
+        type_ = static_cast<uint8_t>(shape.type);
         count_ = shape.count;
         size_ = static_cast<int32_t>(bytes);
         const char* value = text + valueOffset;

@@ -48,6 +48,31 @@ inline size_t findEitherByte(const char* bytes, size_t n, unsigned char a, unsig
     return n;
 }
 
+// Index of the first byte that ends a key name (' ', '=', '\t' or '\n') in bytes[0, n), or n;
+// eight bytes at a time like findEitherByte.
+inline size_t findNameEnd(const char* bytes, size_t n)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t highs = 0x8080808080808080ull;
+    auto zeroBytes = [](uint64_t x) { return (x - ones) & ~x; };
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        uint64_t hits = (zeroBytes(word ^ (ones * ' ')) | zeroBytes(word ^ (ones * '=')) |
+                         zeroBytes(word ^ (ones * '\t')) | zeroBytes(word ^ (ones * '\n'))) &
+                        highs;
+        if (hits)
+            return i + static_cast<size_t>(__builtin_ctzll(hits)) / 8;
+    }
+    for (; i < n; ++i) {
+        char c = bytes[i];
+        if (c == ' ' || c == '=' || c == '\t' || c == '\n')
+            return i;
+    }
+    return n;
+}
+
 // Index of the first line feed or zero byte in text[from, length), or length.
 inline int32_t findLineEnd(const char* text, int32_t from, int32_t length)
 {
