@@ -1,5 +1,6 @@
 #include "settings/ini_arena.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 struct IniArenaChunk {
@@ -40,6 +41,20 @@ void* IniArena::obtain(size_t bytes)
     next += rounded;
     left -= rounded;
     return result;
+}
+
+void* IniArena::obtainSeparate(size_t bytes)
+{
+    if (bytes > SIZE_MAX - HeaderSize)
+        return nullptr;
+    void* block = std::malloc(HeaderSize + bytes);
+    if (!block)
+        return nullptr;
+    // Linked in for release only; the bump space (next, left) stays where it was.
+    IniArenaChunk* chunk = static_cast<IniArenaChunk*>(block);
+    chunk->older = chunks;
+    chunks = chunk;
+    return static_cast<char*>(block) + HeaderSize;
 }
 
 void IniArena::release()

@@ -19,5 +19,8 @@ struct IniArena {
     ~IniArena() { release(); }
 
     void* obtain(size_t bytes);  // 8-byte aligned; null when memory ran out
+    // A block of exactly that size on its own, so that the memory checkers of the test
+    // builds see any read past its end (used for texts that are parsed).
+    void* obtainSeparate(size_t bytes);
     void release();
 };

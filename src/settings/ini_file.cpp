@@ -36,7 +36,7 @@ char* readWholeFile(const char* path, IniArena& storage, int32_t* length)
         size = std::ftell(file);
     // Anything the 32-bit lengths of the parser cannot cover is refused, not cut.
     if (size >= 0 && size < INT32_MAX - 1 && std::fseek(file, 0, SEEK_SET) == 0) {
-        text = static_cast<char*>(storage.obtain(static_cast<size_t>(size) + 1));
+        text = static_cast<char*>(storage.obtainSeparate(static_cast<size_t>(size) + 1));
         if (text) {
             size_t got = std::fread(text, 1, static_cast<size_t>(size), file);
             text[got] = '\0';
@@ -63,7 +63,7 @@ bool CIni::parseCopy(const char* text, int32_t length, const char* onlySection)
         return false;
     if (length <= 0)
         return !onlySection;  // nothing to read, so no section found either
-    char* copy = static_cast<char*>(texts_.obtain(static_cast<size_t>(length)));
+    char* copy = static_cast<char*>(texts_.obtainSeparate(static_cast<size_t>(length)));
     if (!copy)
         return false;
     std::memcpy(copy, text, static_cast<size_t>(length));
