@@ -1,14 +1,15 @@
 #include "cache/archive_image.h"
 
 #include "cache/checksum.h"
+#include "cache/flat_index.h"
 #include "cache/le_bytes.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
+#include <functional>
 #include <string_view>
-#include <unordered_map>
 
 namespace {
 struct DirectoryRecord {
@@ -16,18 +17,17 @@ struct DirectoryRecord {
     std::string path;
 };
 
-struct CopyKey {
+// A blob already in the image: its content hash, size and the offset of its copy.
+struct StoredCopy {
     uint64_t hash;
     uint32_t size;
-    bool operator==(const CopyKey& other) const { return hash == other.hash && size == other.size; }
+    uint32_t offset;
 };
 
-struct CopyKeyHash {
-    size_t operator()(const CopyKey& key) const
-    {
-        return static_cast<size_t>(key.hash ^ (static_cast<uint64_t>(key.size) << 17));
-    }
-};
+size_t copyIndexHash(uint64_t hash, uint32_t size)
+{
+    return static_cast<size_t>(hash ^ (static_cast<uint64_t>(size) << 17));
+}
 
 std::string fullPath(const CDirectory& directory)
 {
@@ -57,8 +57,8 @@ bool layOut(const CArchive& archive, std::vector<DirectoryRecord>& records,
         return false;
     }
     offsets.reserve(static_cast<size_t>(entryTotal));
-    std::unordered_map<CopyKey, uint32_t, CopyKeyHash> stored;
-    stored.reserve(static_cast<size_t>(entryTotal));
+    FlatIndex<StoredCopy> stored;
+    stored.reset(static_cast<size_t>(entryTotal));
     uint64_t at = ArchiveHeaderSize;
     for (const auto& record : records) {
         at += 2 + record.path.size() + 4;
@@ -68,11 +68,20 @@ bool layOut(const CArchive& archive, std::vector<DirectoryRecord>& records,
             if (afterField > 0xFFFFFFFFu) {
                 return false;
             }
-            // One lookup both finds an earlier copy and claims the place of this one.
-            auto [place, isNew] = stored.try_emplace(CopyKey{entry->dataHash(), entry->size()},
-                                                     static_cast<uint32_t>(afterField));
-            offsets.push_back(place->second);
-            at = isNew ? afterField + 8 + entry->size() : afterField;
+            const uint64_t hash = entry->dataHash();
+            const uint32_t size = entry->size();
+            const size_t slot = copyIndexHash(hash, size);
+            const StoredCopy* earlier = stored.find(slot, [&](const StoredCopy& copy) {
+                return copy.hash == hash && copy.size == size;
+            });
+            if (earlier != nullptr) {
+                offsets.push_back(earlier->offset);
+                at = afterField;
+                continue;
+            }
+            stored.add(slot, StoredCopy{hash, size, static_cast<uint32_t>(afterField)});
+            offsets.push_back(static_cast<uint32_t>(afterField));
+            at = afterField + 8 + size;
         }
     }
     length = at;
@@ -134,20 +143,30 @@ bool buildImage(const CArchive& archive, ArchiveImage& image, bool sealed)
 // each record needs no linear search of the directory) and the buffer they may share.
 struct EntryTarget {
     CDirectory* directory = nullptr;
-    std::unordered_map<std::string_view, CFile*> byName;
+    FlatIndex<CFile*> byName;
     const std::shared_ptr<const uint8_t[]>* owner = nullptr;
 };
+
+size_t nameHash(const char* name, size_t length)
+{
+    return std::hash<std::string_view>()(std::string_view(name, length));
+}
+
+CFile* findByName(EntryTarget& target, const char* name, size_t hash)
+{
+    CFile** found = target.byName.find(hash, [&](CFile* entry) { return std::strcmp(entry->name(), name) == 0; });
+    return found != nullptr ? *found : nullptr;
+}
 
 // Indexes the directory's entries; the first of a name wins, as findEntry would find it.
 void indexEntries(EntryTarget& target, size_t expected)
 {
-    target.byName.clear();
-    if (target.directory == nullptr) {
-        return;
-    }
-    target.byName.reserve(target.directory->entries().size() + expected);
+    target.byName.reset(target.directory->entries().size() + expected);
     for (const auto& entry : target.directory->entries()) {
-        target.byName.emplace(std::string_view(entry->name()), entry.get());
+        const size_t hash = nameHash(entry->name(), std::strlen(entry->name()));
+        if (findByName(target, entry->name(), hash) == nullptr) {
+            target.byName.add(hash, entry.get());
+        }
     }
 }
 
@@ -189,12 +208,12 @@ bool readEntry(ByteReader& in, EntryTarget& target, ArchiveEntryCheck check,
         ++report.entriesSkipped;
         return true;
     }
-    auto found = target.byName.find(std::string_view(key, nameLength));
-    CFile* entry = found != target.byName.end() ? found->second : nullptr;
+    const size_t hash = nameHash(key, nameLength);
+    CFile* entry = findByName(target, key, hash);
     if (entry == nullptr) {
         entry = target.directory->appendEntry(key, nameLength);
         if (entry != nullptr) {
-            target.byName.emplace(std::string_view(entry->name(), nameLength), entry);
+            target.byName.add(hash, entry);
         }
     }
     if (entry == nullptr) {

@@ -34,6 +34,11 @@ bool writeTemporary(const char* path, const uint8_t* bytes, size_t size, uint8_t
     }
     bool ok = size == 0 || std::fwrite(bytes, 1, size, file) == size;
     if (ok && head != nullptr) {
+        // Flushing the rest first keeps the disk busy while finishHead may still wait for
+        // its value; the flush after it then has little more than the head to write.
+        ok = flushToDisk(file);
+    }
+    if (ok && head != nullptr) {
         finishHead(head);
         ok = std::fseek(file, 0, SEEK_SET) == 0 && std::fwrite(head, 1, headSize, file) == headSize;
     }
