@@ -5,11 +5,13 @@
 #include <cstdlib>
 
 #include "app/startup.h"
+#include "cache/cache_hooks.h"
 #include "ui/grid_parts.h"
 #include "ui/run_windows.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
+    installCacheHooks();
     installGridParts();
     StartupHooksInUse.runWindows = runWindows;
     StartupResult result = runStartup(instance, __argc, __argv);
