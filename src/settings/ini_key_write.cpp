@@ -29,7 +29,21 @@ char* putSigned(char* out, int32_t v)
     return putUnsigned(out, static_cast<uint32_t>(v));
 }
 
-// Escapes the value bytes. A zero byte writes nothing, and a lead byte is paired only with
+// Copies count bytes of a value that has remaining bytes from src on. The caller reserved
+// two bytes of room per value byte, so while eight value bytes remain there are sixteen
+// bytes of room at out: a short run then moves as one 8-byte word instead of a call.
+inline void copyRun(char* out, const unsigned char* src, size_t count, size_t remaining)
+{
+    if (count <= 8 && remaining >= 8) {
+        uint64_t word;
+        std::memcpy(&word, src, 8);
+        std::memcpy(out, &word, 8);
+    } else {
+        std::memcpy(out, src, count);
+    }
+}
+
+// Escapes the value bytes into the room appendLine reserved (lineRoom). A zero byte writes nothing, and a lead byte is paired only with
 // a non-zero byte after it, so the zero padding of a text buffer never reaches the file.
 // A paired second byte is written as it is, even when it equals a quote or a backslash.
 char* putEscaped(char* out, const unsigned char* bytes, int32_t size)
@@ -45,7 +59,7 @@ char* putEscaped(char* out, const unsigned char* bytes, int32_t size)
             ++leads;
         const bool paired = (leads & 1) && j < n && bytes[j] != 0;
         const size_t copyEnd = paired ? j + 1 : j;
-        std::memcpy(out, bytes + i, copyEnd - i);
+        copyRun(out, bytes + i, copyEnd - i, n - i);
         out += copyEnd - i;
         i = copyEnd;
         if (paired || i == n)
