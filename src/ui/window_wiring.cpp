@@ -2,7 +2,9 @@
 
 #include "app/lifecycle.h"
 #include "app/startup.h"
+#include "cache/icon_commands.h"
 #include "launch/launch_entry.h"
+#include "launch/signature_command.h"
 #include "model/item_store.h"
 #include "model/tabs.h"
 #include "ui/grid_layout.h"
@@ -59,6 +61,39 @@ bool cursorEntry(int32_t* tab, int32_t* position)
     *position = index;
     return true;
 }
+
+// Command 1057: the signature of the entry under the cursor.
+void verifyCursorEntry(HWND window)
+{
+    int32_t tab = 0;
+    int32_t position = 0;
+    if (!cursorEntry(&tab, &position)) {
+        return;
+    }
+    const ItemRecord* item = itemAt(tab, position);
+    runVerifySignatureCommand(window, item->FilePath, item->Name);
+}
+
+// The entry commands that exist so far are the icon commands; the others say so.
+void entryCommand(HWND window, int command)
+{
+    int32_t tab = 0;
+    int32_t position = 0;
+    if (command < 1030 || command > 1033) {
+        commandUnavailable(window);
+        return;
+    }
+    if (!cursorEntry(&tab, &position)) {
+        return;
+    }
+    switch (command) {
+    case 1030: refetchEntryIcon(tab, position); break;
+    case 1031: setCustomIcon(window, tab, position); break;
+    case 1032: exportEntryIcon(window, tab, position, false); break;
+    case 1033: exportEntryIcon(window, tab, position, true); break;
+    }
+    redrawAndInvalidate();
+}
 }
 
 void installWindowParts()
@@ -66,6 +101,8 @@ void installWindowParts()
     fill(WindowParts.launchSelectedEntry, launchSelected);
     fill(WindowParts.launchSelectedAsAdministrator, launchAsAdministrator);
     fill(WindowParts.toggleAlwaysAdministrator, toggleAdministrator);
+    fill(WindowParts.verifySignature, verifyCursorEntry);
+    fill(WindowParts.itemCommand, entryCommand);
 
     LaunchEntryHooks& launch = LaunchEntryHooksInUse;
     fill(launch.redrawGrid, redrawAndInvalidate);

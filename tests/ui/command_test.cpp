@@ -13,6 +13,7 @@
 #include "ui/grid_layout.h"
 #include "ui/main_window.h"
 #include "ui/window_parts.h"
+#include "ui/window_wiring.h"
 
 namespace {
 using CommandTest = WindowTest;
@@ -218,4 +219,45 @@ TEST_F(CommandTest, ContextMenuExistsOnlyWithPopupMenuEntries)
     EXPECT_NE(GetMenuState(menu, 1041, MF_BYCOMMAND) & MF_CHECKED, 0u);  // style 0
     DestroyMenu(menu);
 }
+}
+
+namespace {
+std::string ownPath()
+{
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    return path;
+}
+}
+
+TEST_F(CommandTest, SignatureCommandChecksTheEntryUnderTheCursor)
+{
+    installWindowParts();
+    addTabs({"Main"});
+    selectTab(strip, 0);
+    ItemFields fields = {};
+    lstrcpyA(fields.FilePath, ownPath().c_str());
+    lstrcpyA(fields.Name, "tests");
+    ASSERT_EQ(addItem(fields, 0, 0, nullptr), 0);
+    boxes.clear();
+    dispatchCommand(window, 1057, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    // The test program is not signed.
+    EXPECT_NE(boxes[0].text.find(stringText(894).substr(4)), std::string::npos) << boxes[0].text;
+}
+
+TEST_F(CommandTest, EntryCommandsBeyondTheIconsStillSayTheyAreNotAvailable)
+{
+    installWindowParts();
+    addTabs({"Main"});
+    selectTab(strip, 0);
+    ItemFields fields = {};
+    lstrcpyA(fields.FilePath, ownPath().c_str());
+    ASSERT_EQ(addItem(fields, 0, 0, nullptr), 0);
+    for (WPARAM command : {1025, 1028, 1050}) {
+        boxes.clear();
+        dispatchCommand(window, command, 0);
+        ASSERT_EQ(boxes.size(), 1u) << command;
+        EXPECT_EQ(boxes[0].text, stringText(901)) << command;
+    }
 }
