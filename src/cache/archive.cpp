@@ -10,7 +10,9 @@
 
 CFile::~CFile()
 {
-    std::free(name_);
+    if (name_ != shortName_) {
+        std::free(name_);
+    }
     std::free(ownData_);
 }
 
@@ -19,12 +21,17 @@ bool CFile::setName(const char* text, size_t length)
     if (length > 0xFFFF) {
         return false;
     }
-    if (name_ == nullptr || length + 1 > nameCapacity_) {
+    if (name_ == nullptr && length + 1 <= sizeof shortName_) {
+        name_ = shortName_;
+        nameCapacity_ = sizeof shortName_;
+    } else if (name_ == nullptr || length + 1 > nameCapacity_) {
         char* grown = static_cast<char*>(std::malloc(length + 1));
         if (grown == nullptr) {
             return false;
         }
-        std::free(name_);
+        if (name_ != shortName_) {
+            std::free(name_);
+        }
         name_ = grown;
         nameCapacity_ = length + 1;
     }

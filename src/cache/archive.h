@@ -39,8 +39,11 @@ public:
     uint64_t dataHash() const;
 
 private:
+    // shortName_ or a heap buffer: most names fit inside the entry, so loading a file
+    // does not allocate a name per entry.
     char* name_ = nullptr;
     size_t nameCapacity_ = 0;
+    char shortName_[40];
     uint16_t nameLength_ = 0;
     // data_ is either ownData_ or a slice of shared_.
     const uint8_t* data_ = nullptr;

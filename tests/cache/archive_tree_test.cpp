@@ -293,3 +293,17 @@ TEST(ArchiveTree, SharedDataIsCopiedOnTheFirstChange)
         << "the other entry on the same slice keeps its bytes";
     EXPECT_EQ(second.dataHash(), sharedHash);
 }
+
+// Short names live inside the entry, longer ones on the heap: every switch between the
+// two keeps the name whole.
+TEST(ArchiveTree, EntryNamesAcrossTheInlineLimit)
+{
+    CFile f;
+    for (size_t length : {3u, 39u, 40u, 41u, 300u, 5u, 600u, 39u}) {
+        std::string name(length, 'a');
+        name.back() = 'z';
+        ASSERT_TRUE(f.setName(name.data(), name.size())) << length;
+        EXPECT_EQ(std::string(f.name()), name) << length;
+        EXPECT_EQ(f.nameLength(), length);
+    }
+}
