@@ -1,7 +1,7 @@
 #pragma once
-// Bump storage for the names and values of the keys of one section. Savers and the parser
-// set every key once, so nothing is given back singly; everything goes when the section
-// is cleared.
+// Bump storage for the names and values of the keys of one section (and, block by block,
+// for the texts a document parsed). Savers and the parser set every key once, so nothing
+// is given back singly; everything goes when the section or the document is cleared.
 
 #include <cstddef>
 
