@@ -5,11 +5,15 @@
 #include "cache/le_bytes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <exception>
+#include <future>
 #include <new>
 #include <string>
 #include <functional>
 #include <string_view>
+#include <thread>
 
 namespace {
 struct DirectoryRecord {
@@ -88,7 +92,41 @@ bool layOut(const CArchive& archive, std::vector<DirectoryRecord>& records,
     return length <= 0xFFFFFFFFu;
 }
 
-bool buildImage(const CArchive& archive, ArchiveImage& image, bool sealed)
+// How far a build has written its image: bytes [0, written) are final. A worker that
+// checksums the image follows it (shared, so it stays valid as long as the worker runs).
+using BuildProgress = std::shared_ptr<std::atomic<size_t>>;
+
+// Checksums bytes 8..size as the builder finishes them, waiting whenever it catches up.
+uint32_t followAndChecksum(const uint8_t* image, size_t size, const BuildProgress& progress)
+{
+    uint32_t sum = 0;
+    size_t done = 8;
+    while (done < size) {
+        const size_t ready = progress->load(std::memory_order_acquire);
+        if (ready == done) {
+            std::this_thread::yield();
+            continue;
+        }
+        sum = checksumBytes(image + done, ready - done, sum);
+        done = ready;
+    }
+    return sum;
+}
+
+// Tells the follower that everything is written however the build ends, so it never
+// waits for bytes that will not come.
+struct FinishProgress {
+    const BuildProgress& progress;
+    size_t length;
+    ~FinishProgress()
+    {
+        if (progress) {
+            progress->store(length, std::memory_order_release);
+        }
+    }
+};
+
+bool buildImage(const CArchive& archive, ArchiveImage& image, bool sealed, std::future<uint32_t>* follower)
 {
     std::vector<DirectoryRecord> records;
     std::vector<uint32_t> offsets;
@@ -99,8 +137,28 @@ bool buildImage(const CArchive& archive, ArchiveImage& image, bool sealed)
 
     // Exactly the file's length and not zero-filled: every byte is written below.
     image.bytes.reset(new uint8_t[static_cast<size_t>(length)]);
+    image.size = static_cast<size_t>(length);
     uint8_t* out = image.bytes.get();
+    // The header is known from the layout; the follower starts behind it.
+    writeU32(out + 0, ArchiveSignature);
+    writeU32(out + 4, 0);
+    writeU32(out + 8, static_cast<uint32_t>(length));
+    writeU32(out + 12, static_cast<uint32_t>(records.size()));
+    writeU32(out + 16, static_cast<uint32_t>(offsets.size()));
     size_t at = ArchiveHeaderSize;
+
+    BuildProgress progress;
+    if (follower != nullptr) {
+        try {
+            progress = std::make_shared<std::atomic<size_t>>(at);
+            *follower = std::async(std::launch::async, followAndChecksum, out, image.size, progress);
+        } catch (const std::exception&) {
+            // No worker: the caller computes the checksum itself.
+            progress.reset();
+        }
+    }
+    FinishProgress finish{progress, image.size};
+
     size_t next = 0;
     for (const auto& record : records) {
         writeU16(out + at, static_cast<uint16_t>(record.path.size()));
@@ -119,23 +177,22 @@ bool buildImage(const CArchive& archive, ArchiveImage& image, bool sealed)
             const uint32_t offset = offsets[next++];
             writeU32(out + at, offset);
             at += 4;
-            if (offset != at) {
-                continue;
+            if (offset == at) {
+                writeU64(out + at, entry->dataHash());
+                at += 8;
+                if (entry->size() > 0) {
+                    std::memcpy(out + at, entry->data(), entry->size());
+                }
+                at += entry->size();
             }
-            writeU64(out + at, entry->dataHash());
-            at += 8;
-            if (entry->size() > 0) {
-                std::memcpy(out + at, entry->data(), entry->size());
+            if (progress) {
+                progress->store(at, std::memory_order_release);
             }
-            at += entry->size();
         }
     }
-    image.size = at;
-    writeU32(out + 0, ArchiveSignature);
-    writeU32(out + 8, static_cast<uint32_t>(at));
-    writeU32(out + 12, static_cast<uint32_t>(records.size()));
-    writeU32(out + 16, static_cast<uint32_t>(offsets.size()));
-    writeU32(out + 4, sealed ? archiveImageChecksum(out, at) : 0);
+    if (sealed) {
+        writeU32(out + 4, archiveImageChecksum(out, image.size));
+    }
     return true;
 }
 
@@ -283,11 +340,15 @@ ArchiveReadReport readImage(CArchive& archive, const uint8_t* image, size_t size
 }
 
 namespace {
-bool buildGuarded(const CArchive& archive, ArchiveImage& image, bool sealed)
+bool buildGuarded(const CArchive& archive, ArchiveImage& image, bool sealed, std::future<uint32_t>* follower)
 {
     try {
-        return buildImage(archive, image, sealed);
+        return buildImage(archive, image, sealed, follower);
     } catch (const std::bad_alloc&) {
+        // A worker still reading the image must be done before its bytes are freed.
+        if (follower != nullptr && follower->valid()) {
+            follower->wait();
+        }
         image = ArchiveImage{};
         return false;
     }
@@ -296,12 +357,12 @@ bool buildGuarded(const CArchive& archive, ArchiveImage& image, bool sealed)
 
 bool buildArchiveImage(const CArchive& archive, ArchiveImage& image)
 {
-    return buildGuarded(archive, image, true);
+    return buildGuarded(archive, image, true, nullptr);
 }
 
-bool buildUnsealedArchiveImage(const CArchive& archive, ArchiveImage& image)
+bool buildUnsealedArchiveImage(const CArchive& archive, ArchiveImage& image, std::future<uint32_t>* checksum)
 {
-    return buildGuarded(archive, image, false);
+    return buildGuarded(archive, image, false, checksum);
 }
 
 uint32_t archiveImageChecksum(const uint8_t* image, size_t size)

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -22,9 +23,13 @@ struct ArchiveImage {
 // Builds the whole file image in one buffer sized in advance; equal blobs (content hash and
 // size) are stored once. False when memory runs out or the image would pass 4 GiB.
 bool buildArchiveImage(const CArchive& archive, ArchiveImage& image);
-// The same with the checksum field (bytes 4..7) left zero, for a caller that computes
-// archiveImageChecksum beside other work and stores it there itself.
-bool buildUnsealedArchiveImage(const CArchive& archive, ArchiveImage& image);
+// The same with the checksum field (bytes 4..7) left zero. With `checksum` given, a worker
+// computes the checksum a little behind the writing (it is one serial chain and takes
+// longer than building the image) and the future gives it; when no worker can be started
+// the future stays invalid and the caller uses archiveImageChecksum. The worker reads the
+// image: it must stay alive until the future is ready.
+bool buildUnsealedArchiveImage(const CArchive& archive, ArchiveImage& image,
+                               std::future<uint32_t>* checksum = nullptr);
 // The checksum a header stores: of bytes 8..end of an image of at least the header's size.
 uint32_t archiveImageChecksum(const uint8_t* image, size_t size);
 // The same image as a vector (tests and tools).

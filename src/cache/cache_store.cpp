@@ -300,19 +300,14 @@ bool saveArchive(const char* path, int archive)
         return false;
     }
     a->signature = ArchiveSignature;
+    // The checksum is one serial chain over the whole image, longer than building and
+    // writing it: a worker computes it behind the building while the image also goes to
+    // the temporary file, and the header is written again once it is known. Declared
+    // after `image`, so even an early return waits for the worker before its bytes go.
     ArchiveImage image;
-    if (!buildUnsealedArchiveImage(*a, image)) {
-        return false;
-    }
-    // The checksum is one serial chain over the whole image and takes about twice as long
-    // as writing it, so a worker computes it while the image goes to the temporary file;
-    // the header is written again once it is known. Declared after `image`, so even an
-    // early return waits for the worker before the bytes it reads are freed.
     std::future<uint32_t> checksum;
-    try {
-        checksum = std::async(std::launch::async, archiveImageChecksum, image.bytes.get(), image.size);
-    } catch (const std::exception&) {
-        // No thread to be had: the checksum is computed when the header needs it.
+    if (!buildUnsealedArchiveImage(*a, image, &checksum)) {
+        return false;
     }
     auto sealHeader = [&](uint8_t* bytes) {
         uint32_t sum = checksum.valid() ? checksum.get() : archiveImageChecksum(bytes, image.size);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -400,4 +401,32 @@ TEST(ArchiveImage, SharedLoadMatchesCopyingLoad)
     readInto(back, images[2]);
     ASSERT_EQ(back.findDirectory("d")->entries().size(), 2u) << "a repeated name fills one entry";
     EXPECT_EQ(get(back, "d", "x"), "second");
+}
+
+// The worker that checksums an image while it is being built must give the checksum of
+// the finished image, for a tiny image and for one large enough that it catches up with
+// the builder many times; apart from that field the image is the sealed one.
+TEST(ArchiveImage, ChecksumWorkerMatchesTheFinishedImage)
+{
+    CArchive large;
+    for (int d = 0; d < 40; ++d) {
+        std::string dir = "Cache\\Tab\\D" + std::to_string(d);
+        for (int e = 0; e < 50; ++e) {
+            put(large, dir.c_str(), ("e" + std::to_string(e)).c_str(),
+                std::string(static_cast<size_t>(100 + e * 37 + d), static_cast<char>('a' + (d + e) % 26)));
+        }
+    }
+    const CArchive* archives[] = {&sample(), &large};
+    for (const CArchive* archive : archives) {
+        ArchiveImage unsealed;
+        std::future<uint32_t> checksum;
+        ASSERT_TRUE(buildUnsealedArchiveImage(*archive, unsealed, &checksum));
+        ASSERT_TRUE(checksum.valid());
+        uint32_t sum = checksum.get();
+        EXPECT_EQ(sum, archiveImageChecksum(unsealed.bytes.get(), unsealed.size));
+        EXPECT_EQ(readU32(unsealed.bytes.get() + 4), 0u);
+        std::vector<uint8_t> sealed = imageOf(*archive);
+        writeU32(unsealed.bytes.get() + 4, sum);
+        EXPECT_EQ(std::vector<uint8_t>(unsealed.bytes.get(), unsealed.bytes.get() + unsealed.size), sealed);
+    }
 }
