@@ -116,6 +116,14 @@ int main()
             plainRead(files[a], buffers[a]);
         }
     });
+    // A load always reads into new memory; the plain fread above reuses warm buffers. Under
+    // Wine the first touch of new memory is a large part of the load, so show it as well.
+    double freshRead = bestSeconds(repeats, [] {}, [&] {
+        for (int a = 0; a < 2; ++a) {
+            std::vector<uint8_t> fresh;
+            readWholeFile(files[a], fresh);
+        }
+    });
     std::printf("icon archives: %d tabs x %d entries, %zu bytes in two files (%zu pictures stored as %.1f MB of data)\n",
                 Tabs, EntriesPerTab, total, static_cast<size_t>(Tabs) * EntriesPerTab * 4,
                 Tabs * EntriesPerTab * 7680.0 / 1e6);
@@ -127,6 +135,7 @@ int main()
                 unsealed * 1e3, unsealed / write, checksum * 1e3, checksum / write);
     std::printf("load (read, check, build tree)                              %.2f ms vs fread  %.2f ms: %.2fx\n",
                 load * 1e3, read * 1e3, load / read);
+    std::printf("  reading the file into new memory (readWholeFile) %.2f ms: load / that %.2fx\n", freshRead * 1e3, load / freshRead);
     for (const char* f : files) {
         std::remove(f);
     }
