@@ -34,22 +34,22 @@ void removeTree(const std::string& path)
 
 }
 
-bool writeShortcut(const std::string& linkPath, const ShortcutSpec& spec)
+bool writeShortcut(const std::string& linkPath, const ShortcutSpec& shortcut)
 {
     HRESULT com = CoInitialize(nullptr);
     bool ok = false;
     IShellLinkA* link = nullptr;
     if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
                                    reinterpret_cast<void**>(&link)))) {
-        link->SetPath(spec.target.c_str());
-        if (!spec.arguments.empty()) {
-            link->SetArguments(spec.arguments.c_str());
+        link->SetPath(shortcut.target.c_str());
+        if (!shortcut.arguments.empty()) {
+            link->SetArguments(shortcut.arguments.c_str());
         }
-        if (!spec.workingDirectory.empty()) {
-            link->SetWorkingDirectory(spec.workingDirectory.c_str());
+        if (!shortcut.workingDirectory.empty()) {
+            link->SetWorkingDirectory(shortcut.workingDirectory.c_str());
         }
-        if (!spec.description.empty()) {
-            link->SetDescription(spec.description.c_str());
+        if (!shortcut.description.empty()) {
+            link->SetDescription(shortcut.description.c_str());
         }
         IPersistFile* file = nullptr;
         if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {

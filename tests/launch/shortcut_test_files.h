@@ -12,7 +12,7 @@ struct ShortcutSpec {
 };
 
 // Writes a shortcut file; false when the shell refuses.
-bool writeShortcut(const std::string& linkPath, const ShortcutSpec& spec);
+bool writeShortcut(const std::string& linkPath, const ShortcutSpec& shortcut);
 
 // An empty folder `name` under `parent` (removed with its contents first when it exists).
 // Returns its path, or "" on failure.
