@@ -110,6 +110,18 @@ int main()
             loadArchive(files[a], a);
         }
     });
+    // The usual cycle: the files are loaded at start and saved at exit, the first save
+    // after a load has no content hash known yet.
+    double saveAfterLoad = bestSeconds(repeats, [&] {
+        for (int a = 0; a < 2; ++a) {
+            clearArchive(a);
+            loadArchive(files[a], a);
+        }
+    }, [&] {
+        for (int a = 0; a < 2; ++a) {
+            saveArchive(files[a], a);
+        }
+    });
     std::vector<uint8_t> buffers[2] = {std::vector<uint8_t>(images[0].size()), std::vector<uint8_t>(images[1].size())};
     double read = bestSeconds(repeats, [] {}, [&] {
         for (int a = 0; a < 2; ++a) {
@@ -135,6 +147,7 @@ int main()
                 unsealed * 1e3, unsealed / write, checksum * 1e3, checksum / write);
     std::printf("load (read, check, build tree)                              %.2f ms vs fread  %.2f ms: %.2fx\n",
                 load * 1e3, read * 1e3, load / read);
+    std::printf("first save after a load %.2f ms: %.2fx fwrite\n", saveAfterLoad * 1e3, saveAfterLoad / write);
     std::printf("  reading the file into new memory (readWholeFile) %.2f ms: load / that %.2fx\n", freshRead * 1e3, load / freshRead);
     for (const char* f : files) {
         std::remove(f);

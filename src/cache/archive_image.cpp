@@ -28,6 +28,17 @@ struct StoredCopy {
     uint32_t offset;
 };
 
+// Heap addresses end in zero bits and FlatIndex picks slots by the low bits, so the
+// address is mixed first (the finishing step of MurmurHash3).
+size_t addressHash(const void* address)
+{
+    uint64_t x = reinterpret_cast<uintptr_t>(address);
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDull;
+    x ^= x >> 33;
+    return static_cast<size_t>(x);
+}
+
 size_t copyIndexHash(uint64_t hash, uint32_t size)
 {
     return static_cast<size_t>(hash ^ (static_cast<uint64_t>(size) << 17));
@@ -63,6 +74,11 @@ bool layOut(const CArchive& archive, std::vector<DirectoryRecord>& records,
     offsets.reserve(static_cast<size_t>(entryTotal));
     FlatIndex<StoredCopy> stored;
     stored.reset(static_cast<size_t>(entryTotal));
+    // Entries loaded from one file point into its bytes, and equal blobs of the file into
+    // the same bytes: those need no second hash (the first save after a load would
+    // otherwise hash every entry's data).
+    FlatIndex<const CFile*> hashedSlices;
+    hashedSlices.reset(static_cast<size_t>(entryTotal));
     uint64_t at = ArchiveHeaderSize;
     for (const auto& record : records) {
         at += 2 + record.path.size() + 4;
@@ -72,8 +88,15 @@ bool layOut(const CArchive& archive, std::vector<DirectoryRecord>& records,
             if (afterField > 0xFFFFFFFFu) {
                 return false;
             }
-            const uint64_t hash = entry->dataHash();
             const uint32_t size = entry->size();
+            const size_t sliceKey = addressHash(entry->data());
+            const CFile* const* twin = hashedSlices.find(sliceKey, [&](const CFile* other) {
+                return other->data() == entry->data() && other->size() == size;
+            });
+            if (twin == nullptr) {
+                hashedSlices.add(sliceKey, entry.get());
+            }
+            const uint64_t hash = twin != nullptr ? (*twin)->dataHash() : entry->dataHash();
             const size_t slot = copyIndexHash(hash, size);
             const StoredCopy* earlier = stored.find(slot, [&](const StoredCopy& copy) {
                 return copy.hash == hash && copy.size == size;
