@@ -61,6 +61,8 @@ bool fetchAndPut(const char* directory, int archive, const char* filePath, const
 }
 }
 
+std::atomic<uint32_t> ShellIconRequests{0};
+
 HICON shellIconOf(const char* path, bool small)
 {
     char expanded[PathCapacity];
@@ -69,6 +71,7 @@ HICON shellIconOf(const char* path, bool small)
     }
     SHFILEINFOA info = {};
     UINT flags = SHGFI_ICON | (small ? SHGFI_SMALLICON : SHGFI_LARGEICON);
+    ShellIconRequests.fetch_add(1, std::memory_order_relaxed);
     if (SHGetFileInfoA(expanded, 0, &info, sizeof info, flags) == 0) {
         return nullptr;
     }

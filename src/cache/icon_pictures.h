@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,10 @@ inline size_t maskPictureBytes(int size) { return static_cast<size_t>(size) * si
 // gives none. SHGetFileInfoA's result decides: for a missing file it answers 0 and may still
 // leave a handle behind. The caller destroys the icon.
 HICON shellIconOf(const char* path, bool small);
+
+// How many icons have been asked of the shell since start: a start whose entries all have
+// their pictures in the caches asks none.
+extern std::atomic<uint32_t> ShellIconRequests;
 
 // The colour and mask pictures of an icon at size x size; false when they cannot be had.
 bool iconPictures(HICON icon, int size, std::vector<uint8_t>& colour, std::vector<uint8_t>& mask);

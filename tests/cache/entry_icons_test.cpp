@@ -4,6 +4,7 @@
 #include "cache/entry_icons.h"
 #include "cache/icon_commands.h"
 #include "cache/icon_maintenance.h"
+#include "cache/icon_pictures.h"
 #include "cache/safe_file.h"
 #include "cache/shared_icons.h"
 #include "model/item_store.h"
@@ -334,4 +335,21 @@ TEST_F(EntryIconsTest, PicturesFollowRenamesMovesCopiesAndDeletion)
     EXPECT_EQ(stored(0, moved, "renamed.exe", UserIconCacheArchive), 4096u) << "custom icons stay";
     EXPECT_EQ(CacheDirty[IconCacheArchive] + CacheDirty[SmallIconCacheArchive], 2u);
     EXPECT_EQ(CacheDirty[UserIconCacheArchive], 0u);
+}
+
+TEST_F(EntryIconsTest, WarmCachesAskTheShellForNothing)
+{
+    uint32_t before = ShellIconRequests.load();
+    ASSERT_EQ(addEntry(0, exe), 0);
+    ASSERT_EQ(addEntry(0, textA), 1);
+    EXPECT_GT(ShellIconRequests.load(), before) << "a cold entry asks the shell";
+
+    // The next start finds every picture in the archives.
+    clearItemStore();
+    uint32_t warm = ShellIconRequests.load();
+    ASSERT_EQ(addEntry(0, exe), 0);
+    ASSERT_EQ(addEntry(0, textA), 1);
+    EXPECT_NE(itemAt(0, 0)->LargeIcon, nullptr);
+    EXPECT_NE(itemAt(0, 1)->SmallIcon, nullptr);
+    EXPECT_EQ(ShellIconRequests.load(), warm);
 }
