@@ -21,15 +21,6 @@
 #include "ui/window_parts.h"
 
 namespace {
-
-template <class Function>
-void fill(Function& member, Function function)
-{
-    if (member == nullptr) {
-        member = function;
-    }
-}
-
 // No strip, no tab (a message to no window would answer 0, the first tab).
 int32_t stripCurrentTab() { return TabStrip.Window != nullptr ? currentTab(TabStrip.Window) : -1; }
 
@@ -119,56 +110,56 @@ void applyStylePart(int style, int statusBarBottom) { applyStyle(style, statusBa
 void installGridParts()
 {
     GridSources& links = GridLinks;
-    fill(links.MainWindow, &MainWindow);
-    fill(links.StatusBar, &MainChildren.StatusBar);
-    fill(links.ScrollBar, &MainChildren.ScrollBar);
-    fill(links.Tooltip, &MainChildren.Tooltip);
-    fill(links.TabStrip, &TabStrip.Window);
-    fill(links.Layer, &LayerDialog);
-    fill(links.MenuBar, &MainChildren.MenuBar);
-    fill(links.currentTab, stripCurrentTab);
-    fill(links.entryCount, itemCount);
-    fill(links.drawSettings, tabDrawSettings);
-    fill(links.tabName, stripTabName);
-    fill(links.entry, storedEntry);
-    fill(links.displayIcon, entryIcon);
-    fill(links.releaseIcon, releaseEntryIcon);
-    fill(links.backgroundPicture, tabPicture);
-    fill(links.setClientSize, setClientSize);
-    fill(links.compositionEnabled, compositionOn);
-    fill(links.resolveRelative, absoluteFromRelative);
-    fill(links.timerProcedure, &LifecycleHooksInUse.timerProcedure);
+    fillPart(links.MainWindow, &MainWindow);
+    fillPart(links.StatusBar, &MainChildren.StatusBar);
+    fillPart(links.ScrollBar, &MainChildren.ScrollBar);
+    fillPart(links.Tooltip, &MainChildren.Tooltip);
+    fillPart(links.TabStrip, &TabStrip.Window);
+    fillPart(links.Layer, &LayerDialog);
+    fillPart(links.MenuBar, &MainChildren.MenuBar);
+    fillPart(links.currentTab, stripCurrentTab);
+    fillPart(links.entryCount, itemCount);
+    fillPart(links.drawSettings, tabDrawSettings);
+    fillPart(links.tabName, stripTabName);
+    fillPart(links.entry, storedEntry);
+    fillPart(links.displayIcon, entryIcon);
+    fillPart(links.releaseIcon, releaseEntryIcon);
+    fillPart(links.backgroundPicture, tabPicture);
+    fillPart(links.setClientSize, setClientSize);
+    fillPart(links.compositionEnabled, compositionOn);
+    fillPart(links.resolveRelative, absoluteFromRelative);
+    fillPart(links.timerProcedure, &LifecycleHooksInUse.timerProcedure);
 
     WindowPartHooks& parts = WindowParts;
-    fill(parts.createStatusBuffer, createStatusBuffer);
-    fill(parts.createBackBuffers, createBackBuffers);
-    fill(parts.registerCellTools, registerCellTools);
-    fill(parts.prepareDrawing, prepareGridDrawing);
-    fill(parts.releaseDrawing, releaseDrawing);
-    fill(parts.paintGrid, paintGrid);
-    fill(parts.paintStatusBar, paintStatusBar);
-    fill(parts.drawStatusPart, drawStatusPart);
-    fill(parts.redrawGrid, redrawGridPart);
-    fill(parts.refreshIcons, refreshIconsPart);
-    fill(parts.updateScrollRange, updateScrollRangePart);
-    fill(parts.onGridSize, onGridSize);
-    fill(parts.isPointerOverGrid, isPointerOverGrid);
-    fill(parts.selectCellAt, selectCellAt);
-    fill(parts.entryIndexAtPoint, entryIndexAtPoint);
-    fill(parts.onDesktopRedrawTimer, onDesktopRedrawTimer);
-    fill(parts.onVerticalScroll, onVerticalScroll);
-    fill(parts.onWheelScroll, onWheelScroll);
-    fill(parts.onWheelCellSize, onWheelCellSize);
-    fill(parts.onNavigationKey, onNavigationKey);
-    fill(parts.switchToStyle, switchToStyle);
-    fill(parts.nextStyle, nextStyle);
-    fill(parts.applyCurrentStyle, applyCurrentStyle);
-    fill(parts.openStylePage, openStylePage);
-    fill(parts.centreBackgroundBitmap, centreBackgroundBitmap);
+    fillPart(parts.createStatusBuffer, createStatusBuffer);
+    fillPart(parts.createBackBuffers, createBackBuffers);
+    fillPart(parts.registerCellTools, registerCellTools);
+    fillPart(parts.prepareDrawing, prepareGridDrawing);
+    fillPart(parts.releaseDrawing, releaseDrawing);
+    fillPart(parts.paintGrid, paintGrid);
+    fillPart(parts.paintStatusBar, paintStatusBar);
+    fillPart(parts.drawStatusPart, drawStatusPart);
+    fillPart(parts.redrawGrid, redrawGridPart);
+    fillPart(parts.refreshIcons, refreshIconsPart);
+    fillPart(parts.updateScrollRange, updateScrollRangePart);
+    fillPart(parts.onGridSize, onGridSize);
+    fillPart(parts.isPointerOverGrid, isPointerOverGrid);
+    fillPart(parts.selectCellAt, selectCellAt);
+    fillPart(parts.entryIndexAtPoint, entryIndexAtPoint);
+    fillPart(parts.onDesktopRedrawTimer, onDesktopRedrawTimer);
+    fillPart(parts.onVerticalScroll, onVerticalScroll);
+    fillPart(parts.onWheelScroll, onWheelScroll);
+    fillPart(parts.onWheelCellSize, onWheelCellSize);
+    fillPart(parts.onNavigationKey, onNavigationKey);
+    fillPart(parts.switchToStyle, switchToStyle);
+    fillPart(parts.nextStyle, nextStyle);
+    fillPart(parts.applyCurrentStyle, applyCurrentStyle);
+    fillPart(parts.openStylePage, openStylePage);
+    fillPart(parts.centreBackgroundBitmap, centreBackgroundBitmap);
 
     LifecycleHooks& lifecycle = LifecycleHooksInUse;
-    fill(lifecycle.applyStyle, applyStylePart);
-    fill(lifecycle.updateScrollBar, updateScrollRangePart);
-    fill(lifecycle.restoreGridPosition, restoreGridPosition);
-    fill(lifecycle.releaseGridResources, releaseDrawing);
+    fillPart(lifecycle.applyStyle, applyStylePart);
+    fillPart(lifecycle.updateScrollBar, updateScrollRangePart);
+    fillPart(lifecycle.restoreGridPosition, restoreGridPosition);
+    fillPart(lifecycle.releaseGridResources, releaseDrawing);
 }

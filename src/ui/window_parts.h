@@ -120,6 +120,15 @@ void callPart(Function function, Arguments... arguments)
     }
 }
 
+// Sets a hook unless another part has set it already.
+template <class Function>
+void fillPart(Function& member, Function function)
+{
+    if (member == nullptr) {
+        member = function;
+    }
+}
+
 // Message 901: the function belongs to a part of the program that is not there yet.
 void commandUnavailable(HWND owner);
 

@@ -13,14 +13,6 @@
 #include "ui/window_parts.h"
 
 namespace {
-template <class Function>
-void fill(Function& member, Function function)
-{
-    if (member == nullptr) {
-        member = function;
-    }
-}
-
 void launchSelected(HWND window) { launchSelectedEntry(window); }
 void launchAsAdministrator(HWND) { runAsAdministrator(); }
 void toggleAdministrator(HWND) { toggleAlwaysRunAsAdministrator(); }
@@ -98,18 +90,18 @@ void entryCommand(HWND window, int command)
 
 void installWindowParts()
 {
-    fill(WindowParts.launchSelectedEntry, launchSelected);
-    fill(WindowParts.launchSelectedAsAdministrator, launchAsAdministrator);
-    fill(WindowParts.toggleAlwaysAdministrator, toggleAdministrator);
-    fill(WindowParts.verifySignature, verifyCursorEntry);
-    fill(WindowParts.itemCommand, entryCommand);
+    fillPart(WindowParts.launchSelectedEntry, launchSelected);
+    fillPart(WindowParts.launchSelectedAsAdministrator, launchAsAdministrator);
+    fillPart(WindowParts.toggleAlwaysAdministrator, toggleAdministrator);
+    fillPart(WindowParts.verifySignature, verifyCursorEntry);
+    fillPart(WindowParts.itemCommand, entryCommand);
 
     LaunchEntryHooks& launch = LaunchEntryHooksInUse;
-    fill(launch.redrawGrid, redrawAndInvalidate);
-    fill(launch.entryAtClientPoint, entryAtClientPoint);
-    fill(launch.commandTarget, cursorEntry);
+    fillPart(launch.redrawGrid, redrawAndInvalidate);
+    fillPart(launch.entryAtClientPoint, entryAtClientPoint);
+    fillPart(launch.commandTarget, cursorEntry);
 
     LifecycleHooks& lifecycle = LifecycleHooksInUse;
-    fill(lifecycle.destroyChildWindows, destroyMainChildWindows);
-    fill(lifecycle.timerProcedure, mainTimerProc);
+    fillPart(lifecycle.destroyChildWindows, destroyMainChildWindows);
+    fillPart(lifecycle.timerProcedure, mainTimerProc);
 }
