@@ -18,17 +18,6 @@ namespace {
 constexpr char InstanceMutexName[] = "_ZELK_PLUS_MUTEX_";
 constexpr UINT AdministratorRefusedMessage = 898;
 
-bool getExecutableFolderInto(char* folder)
-{
-    char module[PathCapacity - 1];
-    DWORD n = GetModuleFileNameA(nullptr, module, sizeof module);
-    if (n == 0 || n >= sizeof module) {
-        return false;
-    }
-    module[n] = '\0';
-    return folderOfModulePath(module, folder, PathCapacity);
-}
-
 bool askRunningUnderWine()
 {
     return StartupHooksInUse.runningUnderWine ? StartupHooksInUse.runningUnderWine() : isRunningUnderWine();
@@ -80,7 +69,13 @@ bool administratorRefused()
 
 bool getExecutableFolder(char* folder)
 {
-    return getExecutableFolderInto(folder);
+    char module[PathCapacity - 1];
+    DWORD n = GetModuleFileNameA(nullptr, module, sizeof module);
+    if (n == 0 || n >= sizeof module) {
+        return false;
+    }
+    module[n] = '\0';
+    return folderOfModulePath(module, folder, PathCapacity);
 }
 
 bool isRunningUnderWine()
@@ -129,7 +124,7 @@ StartupResult runStartup(HINSTANCE instance, int argc, const char* const* argv)
     ProgramInstance = instance;
     SystemSettings = SystemSettingsValues{};
 
-    if (getExecutableFolderInto(ExecutableFolder)) {
+    if (getExecutableFolder(ExecutableFolder)) {
         SetCurrentDirectoryA(ExecutableFolder);
     }
     char sysIni[PathCapacity];
