@@ -1,7 +1,8 @@
 // Cost of the mouse hook per WM_MOUSEMOVE, the message it sees most: the library's
 // procedure body with the shared block kept mapped (as the library runs it) and with the
 // block opened and mapped for each message, against a procedure that only calls
-// CallNextHookEx. Rounds of the three alternate in one run; per-call medians and spreads.
+// CallNextHookEx. Rounds of the three alternate in one run; per-call medians and spreads,
+// and the ratio to the plain procedure within each round (so a busy machine slows both).
 #include <windows.h>
 
 #include <algorithm>
@@ -13,8 +14,8 @@
 #include "hook/hook_shared.h"
 
 namespace {
-constexpr int CallsPerRound = 20000;
-constexpr int Rounds = 15;
+constexpr int CallsPerRound = 5000;
+constexpr int Rounds = 41;
 
 ZelkHookWindowFunctions Functions;
 MOUSEHOOKSTRUCT Mouse;
@@ -73,19 +74,26 @@ int main()
         return 1;
     }
     KeptView = view;
-    std::vector<double> baseline, kept, perMessage;
+    std::vector<double> baseline, kept, perMessage, keptRatio, perMessageRatio;
     for (int r = 0; r < Rounds; ++r) {
         baseline.push_back(nanosecondsPerCall(onlyNextHook));
         kept.push_back(nanosecondsPerCall(keptView));
         perMessage.push_back(nanosecondsPerCall(mappedPerMessage));
+        keptRatio.push_back(kept.back() / baseline.back());
+        perMessageRatio.push_back(perMessage.back() / baseline.back());
     }
     Figures b = figures(baseline);
     Figures k = figures(kept);
     Figures p = figures(perMessage);
-    std::printf("WM_MOUSEMOVE, ns per call (median [min..max] of %d rounds of %d calls)\n", Rounds, CallsPerRound);
-    std::printf("  CallNextHookEx only:        %8.0f [%.0f..%.0f]\n", b.median, b.low, b.high);
-    std::printf("  hook, block kept mapped:    %8.0f [%.0f..%.0f]  %.2fx\n", k.median, k.low, k.high, k.median / b.median);
-    std::printf("  hook, block mapped per call:%8.0f [%.0f..%.0f]  %.2fx\n", p.median, p.low, p.high, p.median / b.median);
+    Figures kr = figures(keptRatio);
+    Figures pr = figures(perMessageRatio);
+    std::printf("WM_MOUSEMOVE, ns per call, median [min..max] of %d rounds of %d calls; ratio to the plain\n"
+                "procedure, median [min..max] of the rounds (goal: within 3x)\n", Rounds, CallsPerRound);
+    std::printf("  CallNextHookEx only:          %8.0f [%.0f..%.0f]\n", b.median, b.low, b.high);
+    std::printf("  hook, block kept mapped:      %8.0f [%.0f..%.0f]  %.2fx [%.2f..%.2f]\n", k.median, k.low, k.high,
+                kr.median, kr.low, kr.high);
+    std::printf("  hook, block mapped per call:  %8.0f [%.0f..%.0f]  %.2fx [%.2f..%.2f]\n", p.median, p.low, p.high,
+                pr.median, pr.low, pr.high);
     UnmapViewOfFile(view);
     CloseHandle(mapping);
     return 0;

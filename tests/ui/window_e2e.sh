@@ -269,12 +269,18 @@ scenario_mouse_hook() {
   start_box=1 start_zelk || return
   case "$start_box_text" in *"マウスフック初期化処理に失敗しました"*) ;; *) fail "message 846 expected, got '$start_box_text'" ;; esac
   close_zelk
-  # With it: no message, the hook is set and the main window receives the wheel double clicks.
+  # With it: no message, the hook is set and the main window receives the wheel double clicks;
+  # while one of the window's menus is open, outside clicks close it.
   cp "$bin/bin/zelk_hook_x64.dll" "$work/"
   start_zelk || return
-  check "shared block" "$(driver hook)" "1 1 0x800A"
+  check "shared block" "$(driver hook)" "1 1 0x800A 0"
   text=$(driver box 1)
   [ -n "$text" ] && fail "unexpected message at start: '$text'"
+  xdotool mousemove $((origin_x + 110)) $((origin_y - 10)) click 1
+  check "menu open" "$(poll 5 1 menu)" "1"
+  check "close-menus flag in the menu loop" "$(poll 5 '1 1 0x800A 1' hook)" "1 1 0x800A 1"
+  xdotool key Escape Escape
+  check "close-menus flag after the menu loop" "$(poll 5 '1 1 0x800A 0' hook)" "1 1 0x800A 0"
   close_zelk
   check "saved setting" "$(saved_value UseMouseWheelDblClk)" "1"
 }
