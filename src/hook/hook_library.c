@@ -22,6 +22,9 @@ int isMouseHooking(void);
 int setSendMouseActionInfo(HWND window, UINT message);
 int setClosePopupMenuFlg(int flag);
 
+/* Runs for every mouse message of every program. The block stays mapped for the life of
+   this copy: opening and mapping it per message made the hook about ten times as costly
+   as one that only passes the message on (bench/hook). */
 static LRESULT CALLBACK mouseHookProcedure(int code, WPARAM wParam, LPARAM lParam)
 {
     return zelkHookProcedure(&SystemFunctions, AttachView, code, wParam, lParam);
