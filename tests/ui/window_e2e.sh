@@ -279,7 +279,10 @@ scenario_mouse_hook() {
   xdotool mousemove $((origin_x + 110)) $((origin_y - 10)) click 1
   check "menu open" "$(poll 5 1 menu)" "1"
   check "close-menus flag in the menu loop" "$(poll 5 '1 1 0x800A 1' hook)" "1 1 0x800A 1"
-  xdotool key Escape Escape
+  # What the hook posts on a click outside the menus closes them (Wine closes them on such a
+  # click by itself, so the message is posted here directly).
+  driver post 0x1F 0 0   # WM_CANCELMODE
+  check "menu closed by WM_CANCELMODE" "$(poll 5 0 menu)" "0"
   check "close-menus flag after the menu loop" "$(poll 5 '1 1 0x800A 0' hook)" "1 1 0x800A 0"
   close_zelk
   check "saved setting" "$(saved_value UseMouseWheelDblClk)" "1"
