@@ -15,10 +15,16 @@ std::string testProgramFolder()
 
 std::string builtHookLibraryPath()
 {
-    std::string tests = testProgramFolder();               // <build>\tests\<subsystem>
-    std::string build = tests.substr(0, tests.rfind('\\'));
-    build = build.substr(0, build.rfind('\\'));
-    return build + "\\bin\\zelk_hook_x64.dll";
+    // The tests live below the build folder, whose bin folder holds the program's files.
+    std::string folder = testProgramFolder();
+    for (size_t cut; (cut = folder.rfind('\\')) != std::string::npos;) {
+        folder.resize(cut);
+        std::string candidate = folder + "\\bin\\zelk_hook_x64.dll";
+        if (GetFileAttributesA(candidate.c_str()) != INVALID_FILE_ATTRIBUTES) {
+            return candidate;
+        }
+    }
+    return "zelk_hook_x64.dll not found below the build folder";
 }
 
 std::vector<unsigned char> readWholeFile(const std::string& path)
