@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "cache/cache_hooks.h"
 #include "popup/hook_parts.h"
+#include "popup/popup_parts.h"
 #include "ui/grid_parts.h"
 #include "ui/run_windows.h"
 
@@ -15,6 +16,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installCacheHooks();
     installGridParts();
     installHookLibraryParts();
+    installPopupParts();
     StartupHooksInUse.runWindows = runWindows;
     StartupResult result = runStartup(instance, __argc, __argv);
     return result.exitCode;

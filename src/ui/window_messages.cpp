@@ -282,6 +282,7 @@ LRESULT onHotKey(HWND window, UINT, WPARAM wParam, LPARAM)
         break;
     case 230:
         ShowWindow(window, SW_SHOW);
+        SetForegroundWindow(window);
         runPartCommand(WindowParts.openPopupLauncher, window);
         break;
     case 311:

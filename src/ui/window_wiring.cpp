@@ -54,12 +54,20 @@ bool cursorEntry(int32_t* tab, int32_t* position)
     return true;
 }
 
-// Command 1057: the signature of the entry under the cursor.
+// The entry of a context-menu command: the popup launcher's entry or the grid selection,
+// as the command-target hook says.
+bool commandEntry(int32_t* tab, int32_t* position)
+{
+    auto target = LaunchEntryHooksInUse.commandTarget != nullptr ? LaunchEntryHooksInUse.commandTarget : cursorEntry;
+    return target(tab, position);
+}
+
+// Command 1057: the signature of the command's entry.
 void verifyCursorEntry(HWND window)
 {
     int32_t tab = 0;
     int32_t position = 0;
-    if (!cursorEntry(&tab, &position)) {
+    if (!commandEntry(&tab, &position)) {
         return;
     }
     const ItemRecord* item = itemAt(tab, position);
@@ -75,7 +83,7 @@ void entryCommand(HWND window, int command)
         commandUnavailable(window);
         return;
     }
-    if (!cursorEntry(&tab, &position)) {
+    if (!commandEntry(&tab, &position)) {
         return;
     }
     switch (command) {
