@@ -1,5 +1,6 @@
 #include "popup/popup_commands.h"
 
+#include "app/startup.h"
 #include "app/windows_version.h"
 #include "launch/launch_request.h"
 #include "model/item_store.h"
@@ -51,7 +52,7 @@ int addAlwaysAdminItem(HMENU menu, int32_t tab, int32_t index)
         return 0;
     }
     char caption[256] = "常に管理者権限で実行する";
-    LoadStringA(GetModuleHandleA(nullptr), AlwaysAdministratorItem, caption, sizeof caption);
+    LoadStringA(ProgramInstance, AlwaysAdministratorItem, caption, sizeof caption);
     return AppendMenuA(menu, MF_STRING | (entry->AdminExecute != 0 ? MF_CHECKED : MF_UNCHECKED),
                        AlwaysAdministratorItem, caption)
                ? 1

@@ -13,6 +13,13 @@
 //                                      MENUS": HOOK 1 when a hook is stored, TARGET 1 when the main
 //                                      window is the target, MENUS the close-menus flag; "none"
 //                                      when no block exists
+//   window_driver keys CHORD...        SendInput of key chords, each "VK" or "VK+VK+..." (pressed in
+//                                      order, released in reverse)
+//   window_driver wheel2 X Y           a wheel double click (SendInput) over a window of a
+//                                      CS_DBLCLKS class of this process at X, Y
+//   window_driver wheelhold X Y MS     the wheel button held MS milliseconds with the pointer at X, Y
+//   window_driver menus                prints "left top right bottom" of every visible popup menu
+//   window_driver holdkey MODS VK S    holds a global hotkey for S seconds (prints "held" first)
 //   window_driver hold                 keeps a 1 x 1 window "ZelkE2EHold" open until killed, so
 //                                      that Wine's desktop stays up between the program's runs
 // Numbers may be decimal or 0x hexadecimal. Exit code 1 when the window is not there.
@@ -99,7 +106,6 @@ BOOL CALLBACK findMenu(HWND window, LPARAM parameter)
     }
     return TRUE;
 }
-}
 
 int hold()
 {
@@ -115,6 +121,96 @@ int hold()
     return 0;
 }
 
+void sendKey(WORD key, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+    Sleep(30);
+}
+
+void sendChord(const char* chord)
+{
+    WORD keys[8];
+    int count = 0;
+    for (const char* p = chord; *p != '\0' && count < 8;) {
+        char* end = nullptr;
+        long key = strtol(p, &end, 0);
+        if (end == p) {
+            break;
+        }
+        keys[count++] = static_cast<WORD>(key);
+        p = *end == '+' ? end + 1 : end;
+    }
+    for (int i = 0; i < count; ++i) {
+        sendKey(keys[i], false);
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        sendKey(keys[i], true);
+    }
+    Sleep(100);
+}
+
+void sendMouse(DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
+void pump(DWORD milliseconds)
+{
+    DWORD end = GetTickCount() + milliseconds;
+    while (GetTickCount() < end) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageA(&message);
+        }
+        Sleep(10);
+    }
+}
+
+int wheelDoubleClick(int x, int y)
+{
+    WNDCLASSA wc{};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = "ZelkE2EDoubleClicks";
+    RegisterClassA(&wc);
+    HWND window = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, wc.lpszClassName, "ZelkE2EDoubleClicks",
+                                  WS_POPUP | WS_VISIBLE, x, y, 60, 60, nullptr, nullptr, wc.hInstance, nullptr);
+    if (window == nullptr) {
+        return 1;
+    }
+    pump(500);
+    SetCursorPos(x + 30, y + 30);
+    pump(200);
+    for (int i = 0; i < 2; ++i) {
+        sendMouse(MOUSEEVENTF_MIDDLEDOWN);
+        sendMouse(MOUSEEVENTF_MIDDLEUP);
+    }
+    pump(700);
+    DestroyWindow(window);
+    return 0;
+}
+
+BOOL CALLBACK printMenu(HWND window, LPARAM)
+{
+    char name[32];
+    RECT place;
+    if (GetClassNameA(window, name, sizeof name) && strcmp(name, "#32768") == 0 && IsWindowVisible(window) &&
+        GetWindowRect(window, &place)) {
+        printf("%ld %ld %ld %ld\n", place.left, place.top, place.right, place.bottom);
+    }
+    return TRUE;
+}
+}
+
 int main(int argc, char** argv)
 {
     if (argc < 2) {
@@ -123,6 +219,36 @@ int main(int argc, char** argv)
     std::string command = argv[1];
     if (command == "hold") {
         return hold();
+    }
+    if (command == "keys") {
+        for (int i = 2; i < argc; ++i) {
+            sendChord(argv[i]);
+        }
+        return 0;
+    }
+    if (command == "wheel2" && argc >= 4) {
+        return wheelDoubleClick(static_cast<int>(number(argv[2])), static_cast<int>(number(argv[3])));
+    }
+    if (command == "wheelhold" && argc >= 5) {
+        SetCursorPos(static_cast<int>(number(argv[2])), static_cast<int>(number(argv[3])));
+        Sleep(100);
+        sendMouse(MOUSEEVENTF_MIDDLEDOWN);
+        Sleep(static_cast<DWORD>(number(argv[4])));
+        sendMouse(MOUSEEVENTF_MIDDLEUP);
+        return 0;
+    }
+    if (command == "menus") {
+        EnumWindows(printMenu, 0);
+        return 0;
+    }
+    if (command == "holdkey" && argc >= 5) {
+        if (!RegisterHotKey(nullptr, 1, static_cast<UINT>(number(argv[2])), static_cast<UINT>(number(argv[3])))) {
+            return 1;
+        }
+        printf("held\n");
+        fflush(stdout);
+        pump(static_cast<DWORD>(atof(argv[4]) * 1000));
+        return 0;
     }
     if (command == "wait" || command == "gone") {
         double seconds = argc > 2 ? atof(argv[2]) : 10;

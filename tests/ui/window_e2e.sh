@@ -255,12 +255,40 @@ scenario_menus() {
 }
 
 scenario_context_menu() {
-  { printf '[Info]\n\n'; tab_info Main; } | write_ini
+  # A list whose only row names no command is empty.
+  { printf '[Info]\nFileCheck = 0\n\n'; tab_info Main
+    printf '[Tab_Main]\nMain_Total = 1\n'; entry Main 0 'C:\nowhere\one.exe'; printf '\n'
+    printf '[PopupMenuList]\nPopupMenuCount = 1\nPopupMenuName_0 = "quit"\nPopupMenuID_0 = 18\n\n'; } | write_ini
   start_zelk || return
   xdotool mousemove $((origin_x + 150)) $((origin_y + 150)) click 3
   sleep 0.7
   check "no context menu without popup-menu entries" "$(driver menu)" "0"
   close_zelk
+  check "saved list" "$(saved_value PopupMenuCount)" "0"
+  # No list in the file: the default rows, on an entry with the entry commands first.
+  { printf '[Info]\nFileCheck = 0\n\n'; tab_info Main
+    printf '[Tab_Main]\nMain_Total = 1\n'; entry Main 0 'C:\nowhere\one.exe'; printf '\n'; } | write_ini
+  start_zelk || return
+  xdotool mousemove $((origin_x + 30)) $((origin_y + 60)) click 3
+  check "context menu on an entry" "$(poll 5 1 menu)" "1"
+  sleep 0.3
+  import -window root "$work/entry_menu.png" 2>/dev/null
+  local on_entry on_empty
+  on_entry=$(driver menus)
+  driver post 0x1F 0 0 >/dev/null
+  poll 5 0 menu >/dev/null
+  xdotool mousemove $((origin_x + 210)) $((origin_y + 240)) click 3
+  check "context menu on an empty cell" "$(poll 5 1 menu)" "1"
+  sleep 0.3
+  on_empty=$(driver menus)
+  read -r _ t1 _ b1 <<<"$on_entry"
+  read -r _ t2 _ b2 <<<"$on_empty"
+  [ $((b1 - t1)) -gt $((b2 - t2)) ] || fail "the entry's menu ('$on_entry') is not longer than the empty cell's ('$on_empty') by its administrator item"
+  import -window root "$work/empty_menu.png" 2>/dev/null
+  driver post 0x1F 0 0 >/dev/null
+  poll 5 0 menu >/dev/null
+  close_zelk
+  check "default rows saved" "$(saved_value PopupMenuCount)" "19"
 }
 
 scenario_mouse_hook() {
@@ -459,6 +487,106 @@ scenario_drop_shift() {
   case "$arguments" in *'一.txt"'*'two.txt"'*) ;; *) fail "arguments: got '$arguments'" ;; esac
   close_zelk
   check "nothing registered by a Shift drop" "$(saved_value Main_Total)" "1"
+}
+
+# The popup launcher through its hotkey and the wheel, file hotkeys and their list. The launch
+# helper records how it was started; Ctrl+Alt+J is held by another process during the start.
+probe_report() {
+  local end=$((SECONDS + 15))
+  while [ ! -s "$work/probe.txt" ] && [ $SECONDS -le $end ]; do sleep 0.1; done
+  tr -d '\r' <"$work/probe.txt" 2>/dev/null
+  rm -f "$work/probe.txt"
+}
+scenario_popup() {
+  cp "$bin/tests/launch/launch_probe.exe" "$work/probe.exe"
+  cp "$bin/bin/zelk_hook_x64.dll" "$work/"
+  local wwork="Z:${work//\//\\}" ctrl_alt=0x11+0x12
+  export ZELK_LAUNCH_PROBE_OUT="$wwork\\probe.txt"
+  { printf '[Info]\nFileCheck = 0\nSort = 0\nPopupMenuHotKey = 1616\nPopupMenuExecuteInc = 0\nUseMouseWheelDblClk = 1\n\n'
+    tab_info One Empty Three
+    printf '[Tab_One]\nOne_Total = 1\n'; entry One 0 "$wwork\\probe.exe" 'alpha beta'; printf '\n'
+    printf '[Tab_Three]\nThree_Total = 2\n'; entry Three 0 'C:\nowhere\plain.exe'
+    entry Three 1 'C:\nowhere\admin.exe' | sed 's/AdminExecute_1 = 0/AdminExecute_1 = 1/'; printf '\n'
+    printf '[HotKey]\nHotKey_1 = 1612\nHotKeyFilePath_1 = "%s"\n' "${wwork//\\/\\\\}\\\\probe.exe"
+    printf 'HotKey_2 = 884\nHotKeyFilePath_2 = "C:\\\\nowhere\\\\f5.exe"\n'
+    printf 'HotKey_3 = 1610\nHotKeyFilePath_3 = "C:\\\\nowhere\\\\j.exe"\nHotkeyListHotKey = 1608\n\n'; } | write_ini
+  driver holdkey 3 0x4A 30 >"$work/holder.txt" &
+  local holder=$!
+  local end=$((SECONDS + 10))
+  until grep -q held "$work/holder.txt" 2>/dev/null || [ $SECONDS -gt $end ]; do sleep 0.1; done
+  start_box=1 start_zelk || { kill $holder; return; }
+  kill $holder 2>/dev/null; wait $holder 2>/dev/null
+  case "$start_box_text" in *'j.exe のホットキー設定に失敗しました'*) ;; *) fail "message 792 expected, got '$start_box_text'" ;; esac
+
+  # Hotkey 230, then Down, Right and Enter: the first entry of the first tab, with its parameters.
+  driver keys $ctrl_alt+0x50 >/dev/null
+  check "popup by its hotkey" "$(poll 5 1 menu)" "1"
+  driver keys 0x28 0x27 0x0D >/dev/null
+  local report
+  report=$(probe_report)
+  case "$report" in *$'arg=alpha\narg=beta'*) ;; *) fail "entry started with its parameters: got '$report'" ;; esac
+  check "popup closed after the launch" "$(poll 5 0 menu)" "0"
+
+  # The third tab's submenu opens with its first entry selected; the second runs as administrator.
+  xdotool mousemove 600 300 >/dev/null 2>&1
+  driver keys $ctrl_alt+0x50 >/dev/null
+  check "popup again" "$(poll 5 1 menu)" "1"
+  driver keys 0x28 0x28 0x28 0x27 >/dev/null
+  sleep 0.5
+  local submenu
+  submenu=$(driver menus | sort -n | tail -n 1)
+  import -window root "$work/popup.png" 2>/dev/null
+  read -r left top _ _ <<<"$submenu"
+  near "administrator entry, unselected" "$(pixel $((left + 21)) $((top + 3 + 20 + 10)))" "122,84,90"
+  near "selected entry" "$(pixel $((left + 21)) $((top + 3 + 10)))" "42,68,138"
+  driver keys 0x1B 0x1B 0x1B >/dev/null
+  check "popup closed by Escape" "$(poll 5 0 menu)" "0"
+
+  # The list hotkey shows one list however often it is pressed.
+  driver keys $ctrl_alt+0x48 $ctrl_alt+0x48 >/dev/null
+  text=$(driver box 5)
+  case "$text" in *'HotKey: Shift + Ctrl +F5'*'FilePath: C:\nowhere\f5.exe'*) ;; *) fail "hotkey list: got '$text'" ;; esac
+  text=$(driver box 1)
+  [ -n "$text" ] && fail "a second hotkey list: '$text'"
+
+  # A file hotkey starts its file in the file's folder.
+  driver keys $ctrl_alt+0x4C >/dev/null
+  report=$(probe_report)
+  case "$report" in *probe.exe*"cwd=$wwork"*) ;; *) fail "file hotkey: got '$report'" ;; esac
+
+  # A wheel double click over another program's window.
+  driver wheel2 700 600 >/dev/null &
+  local clicker=$!
+  check "popup by a wheel double click" "$(poll 8 1 menu)" "1"
+  wait $clicker
+  driver post 0x1F 0 0 >/dev/null
+  poll 5 0 menu >/dev/null
+  close_zelk
+  check "no count without PopupMenuExecuteInc" "$(saved_value One_Count_0)" "0"
+
+  # Double clicks off, the long press on, counting on.
+  sed -i 's/^PopupMenuExecuteInc = 0/PopupMenuExecuteInc = 1/; s/^UseMouseWheelDblClk = 1/UseMouseWheelDblClk = 0/; s/^UseMouseWheelTimer = 0/UseMouseWheelTimer = 1/' "$work/default.ini"
+  start_zelk || return
+  driver wheel2 700 600 >/dev/null
+  sleep 0.5
+  check "no popup by a double click while it is off" "$(driver menu)" "0"
+  driver wheelhold $((origin_x + 150)) $((origin_y + 150)) 300 >/dev/null
+  sleep 0.7
+  check "no popup after 300 ms" "$(driver menu)" "0"
+  driver wheelhold $((origin_x + 150)) $((origin_y + 150)) 700 >/dev/null
+  check "popup after 700 ms" "$(poll 5 1 menu)" "1"
+  sleep 0.5
+  check "one popup" "$(driver menus | wc -l)" "1"
+  driver post 0x1F 0 0 >/dev/null
+  poll 5 0 menu >/dev/null
+  driver keys $ctrl_alt+0x50 >/dev/null
+  poll 5 1 menu >/dev/null
+  driver keys 0x28 0x27 0x0D >/dev/null
+  report=$(probe_report)
+  [ -n "$report" ] || fail "the entry did not start the second time"
+  close_zelk
+  check "counted with PopupMenuExecuteInc" "$(saved_value One_Count_0)" "1"
+  unset ZELK_LAUNCH_PROBE_OUT
 }
 
 for scenario in "${scenarios[@]}"; do
