@@ -250,9 +250,10 @@ TEST_F(ItemPersistenceTest, DamagedTotalsLoadTheEntriesThatExist)
         "[Tab_D]\r\nD_Total = \"many\"\r\nD_FilePath_0 = \"C:\\\\d0\"\r\n\r\n");
     loadItemsFrom(tabs, ItemLoadOptions());
     EXPECT_EQ(tabPaths(0), (std::vector<std::string>{"C:\\a0", "C:\\a1"}));
-    EXPECT_EQ(itemCount(1), 0);
+    // A negative Total, or one that is no number, walks the positions that hold a path.
+    EXPECT_EQ(tabPaths(1), (std::vector<std::string>{"C:\\b0"}));
     EXPECT_EQ(tabPaths(2), (std::vector<std::string>{"C:\\c"}));
-    EXPECT_EQ(itemCount(3), 0);  // a Total of 5 bytes or more counts as 0
+    EXPECT_EQ(tabPaths(3), (std::vector<std::string>{"C:\\d0"}));
 }
 
 TEST_F(ItemPersistenceTest, PartialEntriesNeedAPath)
