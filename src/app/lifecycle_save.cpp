@@ -83,7 +83,7 @@ const char* saveTarget()
 // A message box shown while saving may let a second close request in.
 bool ShutdownRunning = false;
 
-constexpr UINT RetryOrQuitText = 945;
+constexpr UINT RetryOrQuitText = 965;
 
 // The run's first save turns the file as it was at start into ".bak"; later saves leave
 // that ".bak" alone, so the state before the run survives the whole run.

@@ -7,11 +7,11 @@
 #include "app/startup.h"
 
 namespace {
-constexpr UINT SaveFailedText = 944;
-constexpr UINT DiskFullReason = 946;
-constexpr UINT ReadOnlyReason = 947;
-constexpr UINT AccessDeniedReason = 948;
-constexpr UINT OtherReason = 949;
+constexpr UINT SaveFailedText = 964;
+constexpr UINT DiskFullReason = 966;
+constexpr UINT ReadOnlyReason = 967;
+constexpr UINT AccessDeniedReason = 968;
+constexpr UINT OtherReason = 969;
 
 // The settings file and the five archives, with room to spare.
 constexpr int TrackedFiles = 8;

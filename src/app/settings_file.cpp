@@ -72,8 +72,13 @@ enum class Backup { None, Linked, Moved };
 bool keepPrevious(const char* target, Backup& made)
 {
     made = Backup::None;
-    if (GetFileAttributesA(target) == INVALID_FILE_ATTRIBUTES) {
+    DWORD attributes = GetFileAttributesA(target);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
         return true;  // nothing before this save
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        SetLastError(ERROR_ACCESS_DENIED);  // a folder is never taken for the settings
+        return false;
     }
     char backup[PathCapacity];
     char link[PathCapacity];

@@ -11,10 +11,10 @@
 #include "settings/load_check.h"
 
 namespace {
-constexpr UINT KeptAsideText = 940;
-constexpr UINT NotAllLoadedText = 941;
-constexpr UINT ReadOnlyText = 942;
-constexpr UINT NotKeptText = 943;
+constexpr UINT KeptAsideText = 960;
+constexpr UINT NotAllLoadedText = 961;
+constexpr UINT ReadOnlyText = 962;
+constexpr UINT NotKeptText = 963;
 
 bool WritesBlocked = false;
 bool ReadOnlyTold = false;
@@ -42,7 +42,8 @@ bool isReadOnly(DWORD attributes)
 
 bool understood(bool read, const IniReadReport& report)
 {
-    return read && report.read && !report.zeroByte && !report.utf16Mark && hasKnownSection(SettingsDocument);
+    return read && report.read && !report.zeroByte && !report.utf16Mark && !report.onlyCarriageReturns &&
+           hasKnownSection(SettingsDocument);
 }
 
 // The file is moved, not copied: it stays byte for byte as it was, however large.

@@ -35,6 +35,7 @@ struct IniReadReport {
     bool read = false;        // opened and read whole
     bool zeroByte = false;    // a zero byte in the text (not text of the ANSI code page)
     bool utf16Mark = false;   // starts with a UTF-16 byte-order mark
+    bool onlyCarriageReturns = false;  // line ends without any line feed
     int32_t unreadLines = 0;  // lines inside a section that are no key line
 };
 

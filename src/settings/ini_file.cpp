@@ -90,6 +90,12 @@ bool CIni::parseText(char* text, int32_t length, const char* onlySection)
             int32_t lineEnd = findLineEnd(text, pos, length);
             int32_t close = findClosingBracket(text, pos + 2, lineEnd);
             if (close >= 0) {
+                for (int32_t after = close + 1; after < lineEnd; ++after) {
+                    if (!isBlank(text[after]) && text[after] != '\0') {
+                        ++unreadLines_;  // text after the header is not kept
+                        break;
+                    }
+                }
                 const char* name = text + pos + 1;
                 int32_t nameLength = close - pos - 1;
                 if (!onlySection) {
@@ -166,6 +172,8 @@ bool CIni::loadReporting(const char* path, IniReadReport& report)
     const unsigned char first = bytes >= 2 ? static_cast<unsigned char>(text[0]) : 0;
     const unsigned char second = bytes >= 2 ? static_cast<unsigned char>(text[1]) : 0;
     report.utf16Mark = (first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF);
+    report.onlyCarriageReturns = std::memchr(text, '\n', static_cast<size_t>(bytes)) == nullptr &&
+                                 std::memchr(text, '\r', static_cast<size_t>(bytes)) != nullptr;
     bool parsed = parseText(text, length, nullptr);
     report.unreadLines = unreadLines_;
     return parsed;
