@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/text.h"
 #include "model/item_fill.h"
 #include "model/item_store.h"
 #include "model/tab_info.h"
@@ -183,11 +184,18 @@ public:
     int32_t tabCount() const override { return running_.tabCount(); }
     bool tabName(int32_t position, char (&name)[TabNameCapacity]) const override
     {
-        const char* stored = storedTabName(position);
-        if (stored == nullptr || stored[0] == '\0' || position >= running_.tabCount()) {
-            return running_.tabName(position, name);
+        if (!running_.tabName(position, name)) {
+            return false;
         }
-        std::memcpy(name, stored, TabNameCapacity);
+        // Only the name that became the running one by losing its last byte.
+        const char* stored = storedTabName(position);
+        char shortened[TabNameCapacity];
+        if (stored != nullptr && copyText(shortened, sizeof shortened, stored)) {
+            dropTrailingLeadByte(shortened);
+            if (std::strcmp(shortened, name) == 0) {
+                copyText(name, TabNameCapacity, stored);
+            }
+        }
         return true;
     }
     int32_t appendTab(const char*, int32_t) override { return -1; }

@@ -163,16 +163,16 @@ bool readStoredName(CIniSection& section, int32_t i, char (&name)[TabNameCapacit
     return false;
 }
 
-// Positions whose tabs are loaded. A damaged "TabCount" (negative or above the 30 slots)
+// Positions whose tabs are loaded. A damaged "TabCount" (no number, negative or above the 30 slots)
 // loads the positions that hold a "TabName_" key, so that no named tab is lost and no
 // nameless one is made up.
 int32_t tabPositions(CIniSection& section, int32_t (&positions)[TabSlotCount])
 {
     uint32_t stored = 0;
     const CIniKey* countKey = section.findKey("TabCount");
-    int32_t count = 0;
-    if (countKey != nullptr && isNumber(*countKey) && readSmall(*countKey, &stored)) {
-        count = static_cast<int32_t>(stored);
+    int32_t count = 0;  // a missing count loads no tab
+    if (countKey != nullptr) {
+        count = isNumber(*countKey) && readSmall(*countKey, &stored) ? static_cast<int32_t>(stored) : -1;
     }
     int32_t found = 0;
     if (count >= 0 && count <= TabSlotCount) {
