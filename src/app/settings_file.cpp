@@ -6,7 +6,7 @@
 #include "settings/ini.h"
 
 namespace {
-constexpr char TemporarySuffix[] = ".tmp";
+constexpr char TemporarySuffix[] = ".tmp";  // the backup's second name, until it is moved
 constexpr DWORD ReplaceFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
 
 bool withSuffix(char (&out)[PathCapacity], const char* path, const char* suffix)
@@ -45,25 +45,11 @@ bool writeComplete(const char* path, const void* bytes, size_t size)
     return ok;
 }
 
-// The complete new text under target + ".new" (written as ".new.tmp" first, so a ".new"
-// is always complete).
+// The complete new text under target + ".new". Nothing of the previous files changes
+// until it is flushed, so a ".new" found beside a ".bak" without target is complete.
 bool stageNewText(const char* staging, const void* bytes, size_t size)
 {
-    char temporary[PathCapacity];
-    if (!withSuffix(temporary, staging, TemporarySuffix)) {
-        SetLastError(ERROR_FILENAME_EXCED_RANGE);
-        return false;
-    }
-    if (!writeComplete(temporary, bytes, size)) {
-        return false;
-    }
-    if (!MoveFileExA(temporary, staging, ReplaceFlags)) {
-        DWORD error = GetLastError();
-        DeleteFileA(temporary);
-        SetLastError(error);
-        return false;
-    }
-    return true;
+    return writeComplete(staging, bytes, size);
 }
 
 enum class Backup { None, Linked, Moved };
@@ -86,8 +72,12 @@ bool keepPrevious(const char* target, Backup& made)
         SetLastError(ERROR_FILENAME_EXCED_RANGE);
         return false;
     }
-    DeleteFileA(link);
-    if (CreateHardLinkA(link, target, nullptr)) {
+    bool linked = CreateHardLinkA(link, target, nullptr) != 0;
+    if (!linked && GetLastError() == ERROR_ALREADY_EXISTS) {
+        DeleteFileA(link);  // left by an interrupted save
+        linked = CreateHardLinkA(link, target, nullptr) != 0;
+    }
+    if (linked) {
         if (MoveFileExA(link, backup, ReplaceFlags)) {
             made = Backup::Linked;
             return true;
@@ -156,8 +146,10 @@ bool saveSettingsFile(CIni& document, const char* target, bool makeBackup, uint3
 bool finishInterruptedSave(const char* target)
 {
     char staging[PathCapacity];
+    char backup[PathCapacity];
     if (target == nullptr || !withSuffix(staging, target, SettingsStagingSuffix) ||
-        GetFileAttributesA(target) != INVALID_FILE_ATTRIBUTES || GetLastError() != ERROR_FILE_NOT_FOUND ||
+        !withSuffix(backup, target, SettingsBackupSuffix) || GetFileAttributesA(target) != INVALID_FILE_ATTRIBUTES ||
+        GetLastError() != ERROR_FILE_NOT_FOUND || GetFileAttributesA(backup) == INVALID_FILE_ATTRIBUTES ||
         GetFileAttributesA(staging) == INVALID_FILE_ATTRIBUTES) {
         return false;
     }

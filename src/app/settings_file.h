@@ -5,6 +5,7 @@
 // for it (a hard link) and moved over the old ".bak". On a file system without hard
 // links the previous file itself is moved to ".bak" just before the new one takes its
 // name; a start that finds only the new file (".new") beside ".bak" puts it in place.
+// (A ".new" is flushed before anything else changes, so it is complete by then.)
 
 #include <cstddef>
 #include <cstdint>
