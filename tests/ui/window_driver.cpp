@@ -77,8 +77,11 @@ int waitForBox(HWND window, double seconds, int button)
     if (search.box == nullptr) {
         return 1;
     }
+    // A box found while it is still being filled has no text yet.
     wchar_t text[2048] = L"";
-    GetDlgItemTextW(search.box, 0xFFFF, text, 2048);
+    while (GetDlgItemTextW(search.box, 0xFFFF, text, 2048) == 0 && GetTickCount() < deadline) {
+        Sleep(50);
+    }
     printf("%s\n", utf8(text).c_str());
     fflush(stdout);
     PostMessageA(search.box, WM_COMMAND, button, 0);
