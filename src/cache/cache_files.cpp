@@ -3,6 +3,7 @@
 #include "app/program_paths.h"
 #include "app/save_report.h"
 #include "app/show_message.h"
+#include "app/startup.h"
 #include "app/system_settings.h"
 #include "cache/cache_store.h"
 #include "cache/safe_file.h"
@@ -32,8 +33,10 @@ void loadOne(int archive)
     if (!fileExists(path)) {
         return;
     }
+    // The boxes belong to the main window, which start-up has made by now.
+    HWND owner = MainWindow;
     if (!verifyArchiveFile(path)) {
-        if (showMessage(nullptr, instance, CaptionError, ChangedCacheStyle, ChangedCacheText, path) == IDYES) {
+        if (showMessage(owner, instance, CaptionError, ChangedCacheStyle, ChangedCacheText, path) == IDYES) {
             readArchiveFile(path, archive);
             CacheDirty[archive] = 1;
         }
@@ -41,7 +44,7 @@ void loadOne(int archive)
     }
     ArchiveReadReport report = readArchiveFile(path, archive);
     if (report.result != ArchiveReadResult::Complete) {
-        showMessage(nullptr, instance, CaptionError, MB_ICONHAND, BrokenCacheText, path);
+        showMessage(owner, instance, CaptionError, MB_ICONHAND, BrokenCacheText, path);
         clearArchive(archive);
         CacheDirty[archive] = 1;
         return;
