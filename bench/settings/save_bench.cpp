@@ -66,7 +66,7 @@ int main()
     GetCurrentDirectoryA(sizeof folder, folder);
     const std::string target = std::string(folder) + "\\settings_save_bench.ini";
     const std::string plain = std::string(folder) + "\\settings_save_bench_plain.ini";
-    const int rounds = 41;
+    const int rounds = 101;
     std::printf("settings save as the program runs it vs one fwrite + fflush of the same bytes\n");
     std::printf("%d interleaved rounds each; median [10th..90th percentile] in microseconds; ratio of medians\n",
                 rounds);

@@ -7,7 +7,8 @@
 //   window_driver tab                  prints "current count" of the tab strip
 //   window_driver gone SECONDS         waits until the main window is gone (exit 0) or fails
 //   window_driver box SECONDS [BUTTON] waits for a message box of zelk, prints its text
-//                                      (UTF-8) and presses BUTTON (default IDOK)
+//                                      (UTF-8) and presses BUTTON (default IDOK); BUTTON -1
+//                                      prints the box's handle instead and presses nothing
 //   window_driver menu                 prints 1 when a popup menu is open
 //   window_driver hold                 keeps a 1 x 1 window "ZelkE2EHold" open until killed, so
 //                                      that Wine's desktop stays up between the program's runs
@@ -76,6 +77,10 @@ int waitForBox(HWND window, double seconds, int button)
     }
     if (search.box == nullptr) {
         return 1;
+    }
+    if (button < 0) {
+        printf("%p\n", static_cast<void*>(search.box));
+        return 0;
     }
     // A box found while it is still being filled has no text yet.
     wchar_t text[2048] = L"";

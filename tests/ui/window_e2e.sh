@@ -517,15 +517,20 @@ scenario_full_disk() {
   dd if=/dev/zero of="$disk/filler" bs=4k >/dev/null 2>&1
   driver post 0x111 21 0 >/dev/null   # sort by name: a change to save
   driver post 0x111 18 0 >/dev/null
-  local box
-  # Retry while the disk is still full: the same question comes again.
-  box=$(driver box 20 4) || fail "no message about the failed save"
+  local box first next= until
+  first=$(driver box 20 -1)
+  # Retry while the disk is still full: the same question comes again, in a new box.
+  box=$(driver box 20 4)
   case "$box" in *'G:\default.ini'*'ディスクの空き容量が不足しています'*) ;; *) fail "first message: '$box'" ;; esac
-  sleep 0.5
+  until=$((SECONDS + 20))
+  while { [ -z "$next" ] || [ "$next" = "$first" ]; } && [ $SECONDS -le $until ]; do next=$(driver box 1 -1); done
+  # Looked at without an answer (button 0) while the disk is still full.
+  box=$(driver box 20 0)
+  case "$box" in *'G:\default.ini'*) ;; *) fail "a retry on the full disk did not ask again: '$box'" ;; esac
   cmp -s "$disk/default.ini" "$work/default.ini.start" || fail "default.ini is not the old document on the full disk"
-  # Space is freed while the second question is open; its Retry saves.
+  # Space is freed while it is open; its Retry saves.
   rm -f "$disk/filler"
-  box=$(driver box 20 4) || fail "a retry on the full disk did not ask again"
+  driver box 5 4 >/dev/null
   driver gone 20 || fail "zelk did not close after the successful retry"
   wait_zelk
   check "sort saved after freeing space" "$(iconv -f CP932 -t UTF-8 "$disk/default.ini" | tr -d '\r' | sed -n 's/^Sort = //p')" "1"
@@ -544,7 +549,7 @@ scenario_read_only_folder() {
   driver post 0x111 21 0 >/dev/null
   driver post 0x111 18 0 >/dev/null
   local box
-  box=$(driver box 20 2) || fail "no message about the failed save"   # IDCANCEL: quit without saving
+  box=$(driver box 20 2)   # IDCANCEL: quit without saving
   case "$box" in *'G:\default.ini'*'保存に失敗しました'*) ;; *) fail "message: '$box'" ;; esac
   driver gone 20 || fail "zelk did not close after Cancel"
   wait_zelk
