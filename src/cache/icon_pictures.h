@@ -8,16 +8,12 @@
 
 #include <windows.h>
 
+#include "cache/picture_sizes.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-constexpr int LargeIconSize = 32;
-constexpr int SmallIconSize = 16;
-
-inline size_t colourPictureBytes(int size) { return static_cast<size_t>(size) * size * 4; }
-inline size_t maskPictureBytes(int size) { return static_cast<size_t>(size) * size * 2; }
 
 // The shell's icon for a path (environment references expanded first); null when the shell
 // gives none. SHGetFileInfoA's result decides: for a missing file it answers 0 and may still

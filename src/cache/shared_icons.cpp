@@ -1,7 +1,7 @@
 #include "cache/shared_icons.h"
 
 #include "cache/cache_store.h"
-#include "cache/icon_pictures.h"
+#include "cache/picture_sizes.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -33,9 +33,14 @@ unsigned char* readPicture(const char* directory, const char* name, size_t bytes
     return buffer;
 }
 
-void fillPair(unsigned char*& colour, unsigned char*& mask, const char* directory, const char* name,
-              int size, int archive)
+// Fills a pair the node does not have yet. A pair the node has is never replaced here:
+// entries borrow its buffers.
+void fillMissingPair(unsigned char*& colour, unsigned char*& mask, const char* directory, const char* name,
+                     int size, int archive)
 {
+    if (colour != nullptr) {
+        return;
+    }
     std::string maskName = std::string(name) + "_Mask";
     unsigned char* c = readPicture(directory, name, colourPictureBytes(size), archive);
     unsigned char* m = readPicture(directory, maskName.c_str(), maskPictureBytes(size), archive);
@@ -44,16 +49,14 @@ void fillPair(unsigned char*& colour, unsigned char*& mask, const char* director
         std::free(m);
         return;
     }
-    std::free(colour);
-    std::free(mask);
     colour = c;
     mask = m;
 }
 
-void fillNode(SharedIcon& node, const char* directory, const char* name)
+void fillMissingPairs(SharedIcon& node, const char* directory, const char* name)
 {
-    fillPair(node.large, node.largeMask, directory, name, LargeIconSize, IconCacheArchive);
-    fillPair(node.small, node.smallMask, directory, name, SmallIconSize, SmallIconCacheArchive);
+    fillMissingPair(node.large, node.largeMask, directory, name, LargeIconSize, IconCacheArchive);
+    fillMissingPair(node.small, node.smallMask, directory, name, SmallIconSize, SmallIconCacheArchive);
 }
 
 SharedIcon* makeNode(const char* key)
@@ -103,9 +106,7 @@ bool shareIconByExtension(ItemRecord& entry, const char* directory, int size)
         }
     }
     // A node whose first reads failed takes the pictures of the next entry that has them.
-    if (node->large == nullptr || node->small == nullptr) {
-        fillNode(*node, directory, entry.Name);
-    }
+    fillMissingPairs(*node, directory, entry.Name);
     unsigned char* colour = size == LargeIconSize ? node->large : node->small;
     unsigned char* mask = size == LargeIconSize ? node->largeMask : node->smallMask;
     if (colour == nullptr) {
