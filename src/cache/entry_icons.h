@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "app/text.h"
+#include "cache/entry_pictures.h"
 #include "cache/icon_pictures.h"
 #include "model/item_record.h"
 #include "model/tab_slots.h"
@@ -28,13 +29,9 @@ bool cacheEntryIcons(char* directoryOut, int32_t tab, const char* filePath, cons
 
 // Attaches pictures to a new entry (custom ones first when UserIcon is set; fetched from the
 // shell when the archive lacks them; shared by type where the type allows). Without a
-// directory nothing is attached and the entry is drawn from the shell.
+// directory nothing is attached and the entry is drawn from the shell. Pictures already
+// in the archives are attached with attachCachedIcons (entry_pictures.h).
 void loadEntryIcons(ItemRecord& entry, const char* directory);
-// Reads one size's colour and mask from archive 0/1 (3/4 with `custom`) into new buffers
-// and attaches them; false (nothing attached) unless both have their exact sizes.
-bool readIconPair(ItemRecord& entry, const char* directory, int size, bool custom);
-// Frees the pictures the entry owns (never borrowed ones) and empties the fields.
-void freeEntryIcons(ItemRecord& entry);
 
 // The drawable working copy of an entry. The caller releases it with releaseDisplayIcon.
 struct DisplayIcon {

@@ -77,7 +77,8 @@ TEST_F(SharedIconsTest, ANodeWithoutSmallPicturesKeepsTheLargeOnesItLent)
     EXPECT_EQ(a.LargeIcon, SharedIconList.large);
     EXPECT_EQ(b.LargeIcon, SharedIconList.large);
     EXPECT_EQ(a.LargeIconMask, SharedIconList.largeMask);
-    EXPECT_TRUE(isSharedLargePicture(a.LargeIcon)) << "freeing the entry would free the node's buffer";
+    EXPECT_TRUE(a.LargeIconShared);
+    EXPECT_FALSE(a.SmallIconShared);
     // Reading what the entry borrowed: freed memory here is what ASan reports.
     EXPECT_EQ(a.LargeIcon[0], 0x21);
     EXPECT_EQ(a.LargeIconMask[maskPictureBytes(LargeIconSize) - 1], 0x22);
