@@ -3,6 +3,7 @@
 #include "app/text.h"
 #include "cache/cache_paths.h"
 #include "cache/cache_store.h"
+#include "cache/drawable_icons.h"
 #include "cache/entry_pictures.h"
 #include "cache/icon_maintenance.h"
 #include "cache/shared_icons.h"
@@ -48,6 +49,12 @@ void freeIconsHook(ItemRecord& item)
 {
     freeEntryIcons(item);
 }
+
+void afterClearHook()
+{
+    freeSharedIcons();
+    releaseDrawableIcons();
+}
 }
 
 TabNameSource TabNameSourceInUse = stripTabName;
@@ -90,26 +97,25 @@ bool makeDisplayIcon(DisplayIcon& out, int32_t tab, int32_t position, bool small
     if (entry == nullptr) {
         return false;
     }
-    out.copy = *entry;
+    {
+        CacheLock lock;
+        out.copy = *entry;
+    }
     out.entry = entry;
     if (noIcon || entry->Attribute == ItemMissingAttribute) {
         return true;
     }
-    const int size = small ? SmallIconSize : LargeIconSize;
-    IconPicture colour;
-    IconPicture mask;
-    {
-        CacheLock lock;
-        colour = small ? entry->SmallIcon : entry->LargeIcon;
-        mask = small ? entry->SmallIconMask : entry->LargeIconMask;
-    }
+    const IconPicture& colour = small ? out.copy.SmallIcon : out.copy.LargeIcon;
+    const IconPicture& mask = small ? out.copy.SmallIconMask : out.copy.LargeIconMask;
     if (colour != nullptr && mask != nullptr) {
-        IconObjects objects = iconObjectsOf(colour.get(), mask.get(), size);
-        out.colour = objects.colour;
-        out.mask = objects.mask;
-        out.icon = objects.icon;
+        if (const IconObjects* kept = drawableIconOf(colour, mask, small ? SmallIconSize : LargeIconSize)) {
+            out.colour = kept->colour.get();
+            out.mask = kept->mask.get();
+            out.icon = kept->icon.get();
+        }
     } else {
         out.icon = shellIconOf(entry->FilePath, small);
+        out.owned = out.icon != nullptr;
     }
     out.copy.DisplayIcon = out.icon;
     return true;
@@ -117,10 +123,12 @@ bool makeDisplayIcon(DisplayIcon& out, int32_t tab, int32_t position, bool small
 
 void releaseDisplayIcon(DisplayIcon& icon)
 {
-    IconObjects objects{icon.colour, icon.mask, icon.icon};
-    deleteIconObjects(objects);
+    if (icon.owned) {
+        ScopedIcon made(icon.icon);
+    }
     icon.colour = icon.mask = nullptr;
     icon.icon = nullptr;
+    icon.owned = false;
     icon.copy.DisplayIcon = nullptr;
 }
 
@@ -128,7 +136,7 @@ void installItemIconHooks()
 {
     ItemIcons.attachIcons = attachIconsHook;
     ItemIcons.freeIcons = freeIconsHook;
-    ItemIcons.afterClear = freeSharedIcons;
+    ItemIcons.afterClear = afterClearHook;
     ItemIcons.pathChanging = followEntryPathChange;
     ItemIcons.buildCacheKey = buildCacheKeyHook;
 }

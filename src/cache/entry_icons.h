@@ -33,16 +33,21 @@ bool cacheEntryIcons(char* directoryOut, int32_t tab, const char* filePath, cons
 // in the archives are attached with attachCachedIcons (entry_pictures.h).
 void loadEntryIcons(ItemRecord& entry, const char* directory);
 
-// The drawable working copy of an entry. The caller releases it with releaseDisplayIcon.
+// The drawable working copy of an entry. The caller releases it with releaseDisplayIcon
+// once it has drawn, before it asks for the next one.
 struct DisplayIcon {
     ItemRecord copy;
     ItemRecord* entry = nullptr;
     HBITMAP colour = nullptr;
     HBITMAP mask = nullptr;
     HICON icon = nullptr;
+    // The objects were made for this drawing only (the shell's icon of an entry without
+    // pictures) and go with the release; otherwise they are the kept ones of its pictures.
+    bool owned = false;
 };
 // False when the entry does not exist. With `noIcon`, or for a missing file, no objects are
-// made; otherwise they come from the entry's pictures, or from the shell when it has none.
+// given; otherwise they are the kept objects of the entry's pictures (made the first time
+// they are drawn), or the shell's icon when the entry has no pictures of that size.
 bool makeDisplayIcon(DisplayIcon& out, int32_t tab, int32_t position, bool small, bool noIcon);
 void releaseDisplayIcon(DisplayIcon& icon);
 

@@ -1,6 +1,7 @@
 #include "app/show_message.h"
 #include "cache/cache_paths.h"
 #include "cache/cache_store.h"
+#include "cache/drawable_icons.h"
 #include "cache/entry_icons.h"
 #include "cache/icon_commands.h"
 #include "cache/icon_maintenance.h"
@@ -223,6 +224,48 @@ TEST_F(EntryIconsTest, DisplayIconFromPicturesOrFromTheShell)
     ASSERT_TRUE(makeDisplayIcon(icon, 0, 1, true, true));
     EXPECT_EQ(icon.icon, nullptr);
     EXPECT_FALSE(makeDisplayIcon(icon, 0, 5, false, false));
+}
+
+// A redraw draws with the objects made the first time: the same pictures give the same
+// objects until they change; entries whose pictures are equal bytes share them.
+TEST_F(EntryIconsTest, DrawableIconsAreMadeOnceAndRenewedWithThePictures)
+{
+    addEntry(0, exe);
+    addEntry(0, textA);
+    addEntry(0, textB);
+    DisplayIcon first;
+    DisplayIcon again;
+    ASSERT_TRUE(makeDisplayIcon(first, 0, 0, false, false));
+    const HICON kept = first.icon;
+    ASSERT_NE(kept, nullptr);
+    EXPECT_FALSE(first.owned);
+    releaseDisplayIcon(first);
+    ICONINFO parts = {};
+    ASSERT_TRUE(GetIconInfo(kept, &parts)) << "a released drawable icon is still alive";
+    DeleteObject(parts.hbmColor);
+    DeleteObject(parts.hbmMask);
+    ASSERT_TRUE(makeDisplayIcon(again, 0, 0, false, false));
+    EXPECT_EQ(again.icon, kept) << "made once";
+    releaseDisplayIcon(again);
+
+    DisplayIcon a;
+    DisplayIcon b;
+    ASSERT_TRUE(makeDisplayIcon(a, 0, 1, true, false));
+    ASSERT_TRUE(makeDisplayIcon(b, 0, 2, true, false));
+    EXPECT_EQ(a.icon, b.icon) << "the documents share their type's pictures and so its icon";
+    EXPECT_NE(a.icon, kept);
+    releaseDisplayIcon(a);
+    releaseDisplayIcon(b);
+    EXPECT_EQ(drawableIconCount(), 2u);
+
+    // New pictures (the custom icon is the program's): new objects.
+    chosenFile = exe;
+    ASSERT_TRUE(setCustomIcon(nullptr, 0, 1));
+    ASSERT_TRUE(makeDisplayIcon(a, 0, 1, true, false));
+    EXPECT_NE(a.icon, b.icon);
+    releaseDisplayIcon(a);
+    clearItemStore();
+    EXPECT_EQ(drawableIconCount(), 0u) << "freeing every entry deletes the kept objects";
 }
 
 TEST_F(EntryIconsTest, ExportedPicturesAre4150And2102Bytes)
