@@ -4,10 +4,11 @@ zelk_test(ui_window_tests RESOURCES SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/window_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_messages_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/command_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/keyboard_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tab_strip_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tooltip_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drop_test.cpp
-  DEPS zelk_ui_window zelk_ui_grid zelk_registration)
+  DEPS zelk_ui_window zelk_ui_grid zelk_registration imm32)
 
 if(ZELK_WINDOWS)
   add_executable(window_driver ${CMAKE_CURRENT_LIST_DIR}/window_driver.cpp)
