@@ -82,14 +82,14 @@ SharedIcon* makeNode(const char* key)
 // Every entry that shares the node's old pictures of one size takes the new ones.
 void renewSharers(int size, const IconPicture& old, const IconPicture& colour, const IconPicture& mask)
 {
+    const bool large = size == LargeIconSize;
     for (ItemRing& ring : Items.Rings) {
         ItemRecord* item = ring.Head;
         for (int32_t n = 0; n < ring.Count && item != nullptr; ++n, item = item->Next) {
-            const bool large = size == LargeIconSize;
-            const bool shares = large ? item->LargeIconShared && item->LargeIcon == old
-                                      : item->SmallIconShared && item->SmallIcon == old;
-            if (shares) {
-                (large ? item->LargeIcon : item->SmallIcon) = colour;
+            const bool shared = large ? item->LargeIconShared : item->SmallIconShared;
+            IconPicture& itemColour = large ? item->LargeIcon : item->SmallIcon;
+            if (shared && itemColour == old) {
+                itemColour = colour;
                 (large ? item->LargeIconMask : item->SmallIconMask) = mask;
             }
         }
