@@ -15,7 +15,7 @@ if(ZELK_WINDOWS)
   target_link_libraries(window_driver PRIVATE comctl32)
   # Two runs of scenarios; each keeps its own X client and desktop window up throughout.
   set(window_e2e_session startup backgrounds tab_keys close_button end_session menus context_menu
-      run_modes)
+      run_modes mouse_hook)
   set(window_e2e_entries f5_sort counts enter_launch drop_no_tab drop_files drop_shift)
   # Damaged settings files, a full disk and a read-only folder (small tmpfs mounts).
   set(window_e2e_settings settings_files full_disk read_only_folder)
