@@ -126,6 +126,7 @@ public:
     // refused its value. The check after loading counts the keys that were not taken in.
     bool taken() const { return (use_ & 1) != 0; }
     bool refusedByLoader() const { return (use_ & 2) != 0; }
+    bool heldTextWithoutValue() const { return (use_ & 4) != 0; }  // "Key = abc"
     void markTaken() const { use_ |= 1; }
     void markRefusedByLoader() const { use_ |= 2; }
 
@@ -151,7 +152,7 @@ private:
     uint8_t type_;  // an IniValueType
     bool refused_;  // the last set or parseLine failed: the section may hand the key out again
     mutable bool hashKnown_;  // hash_ belongs to the current name
-    mutable uint8_t use_;     // 1 taken by a loader, 2 its value refused
+    mutable uint8_t use_;     // 1 taken by a loader, 2 its value refused, 4 text without value
     // Names and string values read by the document stay in the document's copy of the file
     // text, so loading copies nothing per key and the nodes stay small.
     const char* name_;       // "" when nameLength_ is 0; else a buffer or the document's text

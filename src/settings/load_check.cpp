@@ -12,7 +12,7 @@ bool startsWith(const char* text, const char* prefix) { return std::strncmp(text
 
 bool holdsEntries(const char* section) { return startsWith(section, "Tab_") || startsWith(section, "TabItems_"); }
 
-bool notTakenIn(const CIniKey& key) { return !key.taken() || key.refusedByLoader(); }
+bool notTakenIn(const CIniKey& key) { return !key.taken() || key.refusedByLoader() || key.heldTextWithoutValue(); }
 
 // The entry number at the end of a key name ("Tools_Arg_3" gives 3), or -1.
 long entryNumber(const char* name)

@@ -13,8 +13,9 @@ bool hasKnownSection(CIni& document);
 
 // What the owners left in the document. An entry is the FilePath key of a tab's section;
 // the other keys of an entry that was not loaded belong to it and are not counted again.
-// Every other key that no owner looked up, or whose value an owner refused, is a value;
-// so is every line inside a section that was no key line.
+// Every other key that no owner looked up, whose value an owner refused, or whose text
+// made no value ("Key = abc") is a value; so is every line inside a section that was no
+// key line.
 struct UnloadedCounts {
     int32_t entries = 0;
     int32_t values = 0;

@@ -94,6 +94,8 @@ std::vector<DamagedFile> damagedFiles()
          "default.ini.kept-", 1},
         {"a comment line", tabs2 + "[Info]\r\n; my notes\r\nSort = 1\r\n\r\n" + Entries, "default.ini.kept-", 3},
         {"a key of a later version", tabs2 + "[Info]\r\nNewerSetting = 4\r\n\r\n" + Entries, "default.ini.kept-", 3},
+        {"text where a number belongs", tabs2 + "[Info]\r\nTopMost = abc\r\n\r\n" + Entries, "default.ini.kept-", 3},
+        {"a number without value", tabs2 + "[Info]\r\nTopMost =\r\nFilterExtensions =\r\n\r\n" + Entries, nullptr, 3},
     };
 }
 

@@ -65,6 +65,20 @@ TEST(LoadCheck, CountsWhatNoOwnerTookIn)
     EXPECT_TRUE(counts.any());
 }
 
+TEST(LoadCheck, TextThatMakesNoValueIsCountedEvenWhenLookedUp)
+{
+    CIni document;
+    parse(document, "[Info]\r\nTopMost = abc\r\nSizeLock =\r\nMoveLock = \t\r\n\r\n");
+    CIniSection* info = document.findSection("Info");
+    for (const char* key : {"TopMost", "SizeLock", "MoveLock"})
+        ASSERT_NE(info->findKey(key), nullptr);
+    EXPECT_TRUE(info->findKey("TopMost")->heldTextWithoutValue());
+    EXPECT_FALSE(info->findKey("SizeLock")->heldTextWithoutValue());
+    UnloadedCounts counts = countUnloaded(document, 0);
+    EXPECT_EQ(counts.entries, 0);
+    EXPECT_EQ(counts.values, 1);  // "abc" is lost at the next save; an empty value is not
+}
+
 TEST(LoadCheck, AReadingReportTellsWhatTheKeysCannot)
 {
     const struct {
