@@ -68,10 +68,11 @@ int main()
     const std::string plain = std::string(folder) + "\\settings_save_bench_plain.ini";
     const int rounds = 101;
     std::printf("settings save as the program runs it vs one fwrite + fflush of the same bytes\n");
-    std::printf("%d interleaved rounds each; median [10th..90th percentile] in microseconds; ratio of medians\n",
+    std::printf("%d interleaved rounds each; median [10th..90th percentile] in microseconds; ratios of medians\n"
+                "against fwrite+fflush, and against the same write flushed to the disk as the save does\n",
                 rounds);
-    std::printf("%8s %9s | %22s | %22s | %22s | %22s | %6s %6s\n", "entries", "bytes", "fwrite+fflush",
-                "fwrite+fflush+commit", "later save", "first save (.bak)", "later", "first");
+    std::printf("%8s %9s | %22s | %22s | %22s | %22s | %6s %6s | %6s %6s\n", "entries", "bytes", "fwrite+fflush",
+                "fwrite+fflush+commit", "later save", "first save (.bak)", "later", "first", "later", "first");
     bool ok = true;
     for (int entries : {20, 255, 2000}) {
         CIni document;
@@ -95,8 +96,9 @@ int main()
             std::snprintf(s, 64, "%7.0f [%6.0f..%6.0f]", f.median, f.low, f.high);
             return s;
         };
-        std::printf("%8d %9zu | %22s | %22s | %22s | %22s | %5.1fx %5.1fx\n", entries, text.length, show(a), show(b),
-                    show(c), show(d), c.median / a.median, d.median / a.median);
+        std::printf("%8d %9zu | %22s | %22s | %22s | %22s | %5.1fx %5.1fx | %5.1fx %5.1fx\n", entries, text.length,
+                    show(a), show(b), show(c), show(d), c.median / a.median, d.median / a.median, c.median / b.median,
+                    d.median / b.median);
     }
     for (const std::string& name : {target, target + ".bak", plain})
         DeleteFileA(name.c_str());
