@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "settings/ini.h"
 #include "settings/settings_tables.h"
 
 PopupMenuListState PopupMenuList = {};
@@ -33,12 +34,35 @@ void captionOf(int32_t id, char (&name)[PopupMenuNameCapacity])
     }
 }
 
+// A value the list does not take in is marked, so that the check after loading keeps a
+// copy of the file before a save drops it.
+void refuseKey(const char* key)
+{
+    const CIniKey* found = findSettingKey(SettingsDocument, Section, key);
+    if (found != nullptr) {
+        found->markRefusedByLoader();
+    }
+}
+
+const char* const RowFields[] = {"PopupMenuName", "PopupMenuID", "PopupMenuFilePath", "PopupMenuRelative",
+                                 "PopupMenuArg"};
+
+void refuseRow(int32_t row)
+{
+    for (const char* field : RowFields) {
+        char key[64];
+        rowKey(key, field, row);
+        refuseKey(key);
+    }
+}
+
 void readText(const char* field, int32_t row, char* buffer, size_t capacity)
 {
     char key[64];
     rowKey(key, field, row);
     if (!getSettingText(Section, key, buffer, capacity)) {
         buffer[0] = '\0';
+        refuseKey(key);
     }
 }
 
@@ -182,6 +206,7 @@ int32_t loadPopupMenuList(bool legacyIds)
         }
         // An unknown id would reach another command (18 quits, 4096 on starts an entry).
         if (!isPopupMenuId(item.PopupMenuID) || customIdTaken(item.PopupMenuID)) {
+            refuseRow(row);
             continue;
         }
         if (item.PopupMenuName[0] == '\0' && item.PopupMenuID != SeparatorMenuId) {

@@ -10,7 +10,9 @@ bool wheelPressPoll(WheelPress& press, bool down, uint32_t now)
         press.PressedAt = now == 0 ? 1 : now;  // 0 means "up"
         return false;
     }
-    return now - press.PressedAt > WheelLongPressMs && !press.Opening;
+    // 400 ms counts: a timer that keeps its period exactly (as under Wine) would otherwise
+    // need three more polls, and a press of 700 ms could end before the launcher opens.
+    return now - press.PressedAt >= WheelLongPressMs && !press.Opening;
 }
 
 void beginWheelOpen(WheelPress& press)

@@ -1,6 +1,7 @@
 #pragma once
-// The wheel button's long press, polled every 200 ms by timer 1: held for more than
-// 400 ms it opens the popup launcher once per press.
+// The wheel button's long press, polled every 200 ms by timer 1: held for 400 ms from the
+// poll that first saw it down, it opens the popup launcher once per press (after 400 to
+// 600 ms).
 
 #include <cstdint>
 

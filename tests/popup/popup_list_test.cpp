@@ -212,3 +212,22 @@ TEST(PopupMenuName, CutAt64BytesOnACharacterBoundary)
     EXPECT_EQ(std::string(name), std::string(62, 'a') + HYOU);
 }
 }
+
+namespace {
+bool refused(const char* key)
+{
+    const CIniKey* found = findSettingKey(SettingsDocument, "PopupMenuList", key);
+    return found != nullptr && found->refusedByLoader();
+}
+
+TEST_F(PopupListTest, ValuesNotTakenInAreMarkedForTheCheckAfterLoading)
+{
+    load(section(3, row(0, 1025) + row(1, 18) + row(2, 1064, std::string(65, 'n'))));
+    EXPECT_FALSE(refused("PopupMenuID_0"));
+    EXPECT_FALSE(refused("PopupMenuName_0"));
+    EXPECT_TRUE(refused("PopupMenuID_1")) << "a dropped row";
+    EXPECT_TRUE(refused("PopupMenuArg_1"));
+    EXPECT_TRUE(refused("PopupMenuName_2")) << "a refused name";
+    EXPECT_FALSE(refused("PopupMenuID_2"));
+}
+}

@@ -81,14 +81,13 @@ std::string opensDuring(const std::string& buttonByPoll)
     return opened;
 }
 
-TEST(WheelLongPress, OpensOncePerPressAfterMoreThan400Ms)
+TEST(WheelLongPress, OpensOncePerPressAt400MsFromThePollThatSawItDown)
 {
     EXPECT_EQ(opensDuring("uuuu"), "");
-    EXPECT_EQ(opensDuring("DD"), "") << "seen down at 0, 200 ms at poll 1";
-    EXPECT_EQ(opensDuring("DDDu"), "") << "exactly 400 ms is not more";
-    EXPECT_EQ(opensDuring("DDDD"), "3");
-    EXPECT_EQ(opensDuring("DDDDDDDD"), "37") << "a held button starts a new press after opening";
-    EXPECT_EQ(opensDuring("DDuDDDD"), "6");
+    EXPECT_EQ(opensDuring("DDu"), "") << "seen down at 0, 200 ms at poll 1";
+    EXPECT_EQ(opensDuring("DDD"), "2") << "a timer keeping its period exactly still opens at 400 ms";
+    EXPECT_EQ(opensDuring("DDDDDDD"), "25") << "a held button starts a new press after opening";
+    EXPECT_EQ(opensDuring("DDuDDD"), "5");
     WheelPress press;
     wheelPressPoll(press, true, 1000);
     beginWheelOpen(press);

@@ -261,7 +261,9 @@ scenario_context_menu() {
   { printf '[Info]\nFileCheck = 0\n\n'; tab_info Main
     printf '[Tab_Main]\nMain_Total = 1\n'; entry Main 0 'C:\nowhere\one.exe'; printf '\n'
     printf '[PopupMenuList]\nPopupMenuCount = 1\nPopupMenuName_0 = "quit"\nPopupMenuID_0 = 18\n\n'; } | write_ini
-  start_zelk || return
+  # The dropped row is not lost: a copy of the file is kept and the user told so.
+  start_box=1 start_zelk || return
+  case "$start_box_text" in *default.ini.kept*) ;; *) fail "the kept copy is not told: '$start_box_text'" ;; esac
   xdotool mousemove $((origin_x + 150)) $((origin_y + 150)) click 3
   sleep 0.7
   check "no context menu without popup-menu entries" "$(driver menu)" "0"
@@ -530,8 +532,11 @@ scenario_popup() {
   check "popup closed after the launch" "$(poll 5 0 menu)" "0"
 
   # The third tab's submenu opens with its first entry selected; the second runs as administrator.
+  # The started program may take the focus for a moment; the hotkey is pressed again then.
   xdotool mousemove 600 300 >/dev/null 2>&1
+  sleep 1
   driver keys $ctrl_alt+0x50 >/dev/null
+  poll 3 1 menu >/dev/null || driver keys $ctrl_alt+0x50 >/dev/null
   check "popup again" "$(poll 5 1 menu)" "1"
   driver keys 0x28 0x28 0x28 0x27 >/dev/null
   sleep 0.5
