@@ -99,16 +99,19 @@ bool isPopupMenuId(int32_t id)
     return false;
 }
 
-void copyMenuName(char (&name)[PopupMenuNameCapacity], const char* text)
+void copyCutText(char* out, size_t capacity, const char* text)
 {
-    std::memset(name, 0, sizeof name);
+    if (out == nullptr || capacity == 0) {
+        return;
+    }
+    std::memset(out, 0, capacity);
     size_t kept = 0;
     for (const char* p = text; p != nullptr && *p != '\0';) {
         size_t n = charLength(p);
-        if (kept + n > PopupMenuNameCapacity - 1) {
+        if (kept + n > capacity - 1) {
             break;
         }
-        std::memcpy(name + kept, p, n);
+        std::memcpy(out + kept, p, n);
         kept += n;
         p += n;
     }

@@ -44,8 +44,14 @@ inline bool isCustomItemId(int32_t id) { return id >= FirstCustomItemId && id <=
 // A separator, a built-in kind or a custom id: the ids a stored row may carry.
 bool isPopupMenuId(int32_t id);
 
-// Copies at most 64 bytes of text, never splitting a two-byte character.
-void copyMenuName(char (&name)[PopupMenuNameCapacity], const char* text);
+// Copies as much of the text as fits into capacity bytes (terminator included), never
+// splitting a two-byte character; the rest of the buffer is cleared.
+void copyCutText(char* out, size_t capacity, const char* text);
+// The same for a 65-byte menu name (at most 64 bytes of text).
+inline void copyMenuName(char (&name)[PopupMenuNameCapacity], const char* text)
+{
+    copyCutText(name, sizeof name, text);
+}
 
 void clearPopupMenuList();
 // Appends a copy; false when the list is full.

@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "launch/launch_entry.h"
 #include "popup/hotkeys.h"
+#include "popup/options_sheet.h"
 #include "popup/popup_commands.h"
 #include "popup/popup_draw.h"
 #include "popup/popup_launcher.h"
@@ -71,6 +72,7 @@ void installPopupParts()
     fillPart(window.onWheelPollTimer, onWheelPollTimer);
     fillPart(window.showHotkeyList, showHotKeyList);
     fillPart(window.launchHotkey, launchHotkey);
+    fillPart(window.openOptions, openOptionsSheet);
 
     fillPart(LaunchEntryHooksInUse.commandTarget, resolveCommandTarget);
 }

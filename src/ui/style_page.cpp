@@ -9,6 +9,7 @@
 #include "app/run_mode.h"
 #include "app/show_message.h"
 #include "app/startup.h"
+#include "ui/dialog_tooltips.h"
 #include "ui/grid_sources.h"
 #include "ui/render_grid.h"
 #include "ui/style_records.h"
@@ -22,7 +23,6 @@ constexpr UINT StyleLineFormat = 821;
 constexpr UINT OptionsSheetCaption = 813;
 constexpr int NumberTextCapacity = 16;
 constexpr int StyleLineCapacity = 256;
-constexpr int TooltipTextCapacity = 256;
 const int TooltipControls[] = {IDC_STYLE_NAME, IDC_STYLE_COLUMNS, IDC_STYLE_ROWS, IDC_STYLE_USE_DESKTOP,
                                IDC_STYLE_DIVISION, IDC_STYLE_ADD};
 
@@ -39,31 +39,6 @@ const Spinner Spinners[] = {
 };
 
 HINSTANCE pageInstance() { return ProgramInstance != nullptr ? ProgramInstance : GetModuleHandleA(nullptr); }
-
-// Each listed control gets the string-table text of its own number as its tooltip.
-HWND createPageTooltips(HWND page)
-{
-    HWND tooltip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, page, nullptr, pageInstance(),
-                                   nullptr);
-    if (tooltip == nullptr) {
-        return nullptr;
-    }
-    for (int id : TooltipControls) {
-        char text[TooltipTextCapacity];
-        if (LoadStringA(pageInstance(), static_cast<UINT>(id), text, sizeof text) <= 0) {
-            continue;
-        }
-        TTTOOLINFOA tool = {};
-        tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = page;
-        tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(page, id));
-        tool.lpszText = text;
-        SendMessageA(tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-    }
-    return tooltip;
-}
 
 int readNumber(HWND page, int control)
 {
@@ -190,8 +165,6 @@ void onPageCommand(HWND page, WORD control)
     refreshEnabling(page);
 }
 
-constexpr char TooltipProperty[] = "ZelkStylePageTip";
-
 }  // namespace
 
 bool formatStyleLine(HINSTANCE instance, int position, char* line, size_t capacity)
@@ -214,7 +187,7 @@ INT_PTR CALLBACK stylePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lP
         for (const Spinner& s : Spinners) {
             SendDlgItemMessageA(page, s.control, UDM_SETRANGE32, s.low, s.high);
         }
-        SetPropA(page, TooltipProperty, createPageTooltips(page));
+        attachDialogTooltips(page, pageInstance(), TooltipControls, sizeof TooltipControls / sizeof TooltipControls[0]);
         resetPage(page);
         refreshEnabling(page);
         return TRUE;
@@ -229,13 +202,9 @@ INT_PTR CALLBACK stylePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lP
         }
         return FALSE;
     }
-    case WM_DESTROY: {
-        HWND tooltip = static_cast<HWND>(RemovePropA(page, TooltipProperty));
-        if (tooltip != nullptr) {
-            DestroyWindow(tooltip);
-        }
+    case WM_DESTROY:
+        releaseDialogTooltips(page);
         return FALSE;
-    }
     default:
         return FALSE;
     }

@@ -21,6 +21,8 @@
 //   window_driver wheelhold X Y MS     the wheel button held MS milliseconds with the pointer at X, Y
 //   window_driver menus                prints "left top right bottom" of every visible popup menu
 //   window_driver holdkey MODS VK S    holds a global hotkey for S seconds (prints "held" first)
+//   window_driver press TITLE S BUTTON waits up to S seconds for a dialog of zelk titled TITLE
+//                                      (UTF-8) and clicks its button BUTTON (or posts WM_COMMAND)
 //   window_driver hold                 keeps a 1 x 1 window "ZelkE2EHold" open until killed, so
 //                                      that Wine's desktop stays up between the program's runs
 // Numbers may be decimal or 0x hexadecimal. Exit code 1 when the window is not there.
@@ -207,6 +209,49 @@ int wheelDoubleClick(int x, int y)
     return 0;
 }
 
+struct TitledSearch {
+    DWORD process;
+    const wchar_t* title;
+    HWND dialog;
+};
+
+BOOL CALLBACK findTitled(HWND window, LPARAM parameter)
+{
+    auto* search = reinterpret_cast<TitledSearch*>(parameter);
+    char name[32];
+    wchar_t title[256] = L"";
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == search->process && GetClassNameA(window, name, sizeof name) && strcmp(name, "#32770") == 0 &&
+        IsWindowVisible(window) && GetWindowTextW(window, title, 256) > 0 && wcscmp(title, search->title) == 0) {
+        search->dialog = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int pressInDialog(HWND window, const char* title, double seconds, int button)
+{
+    wchar_t wide[256] = L"";
+    MultiByteToWideChar(CP_UTF8, 0, title, -1, wide, 256);
+    TitledSearch search = {0, wide, nullptr};
+    GetWindowThreadProcessId(window, &search.process);
+    DWORD deadline = GetTickCount() + static_cast<DWORD>(seconds * 1000);
+    while (search.dialog == nullptr && GetTickCount() < deadline) {
+        EnumWindows(findTitled, reinterpret_cast<LPARAM>(&search));
+        if (search.dialog == nullptr) {
+            Sleep(50);
+        }
+    }
+    if (search.dialog == nullptr) {
+        return 1;
+    }
+    // A button of the dialog is clicked, so that the dialog sees it as from the button.
+    HWND control = GetDlgItem(search.dialog, button);
+    return control != nullptr ? (PostMessageA(control, BM_CLICK, 0, 0) ? 0 : 1)
+                              : (PostMessageA(search.dialog, WM_COMMAND, button, 0) ? 0 : 1);
+}
+
 BOOL CALLBACK printMenu(HWND window, LPARAM)
 {
     char name[32];
@@ -281,6 +326,9 @@ int main(int argc, char** argv)
     HWND window = mainWindow();
     if (window == nullptr) {
         return 1;
+    }
+    if (command == "press" && argc >= 5) {
+        return pressInDialog(window, argv[2], atof(argv[3]), static_cast<int>(number(argv[4])));
     }
     if (command == "post" && argc >= 5) {
         return PostMessageA(window, number(argv[2]), number(argv[3]), number(argv[4])) ? 0 : 1;
