@@ -29,14 +29,15 @@ void loadOne(int archive)
     if (!fileExists(path)) {
         return;
     }
-    if (!verifyArchiveFile(path)) {
+    CacheFileLoad file = loadCacheFile(path, archive);
+    if (!file.verified) {
         if (showMessage(nullptr, instance, CaptionError, ChangedCacheStyle, ChangedCacheText, path) == IDYES) {
-            readArchiveFile(path, archive);
+            loadUnverifiedCacheFile(file, archive);
             CacheDirty[archive] = 1;
         }
         return;
     }
-    ArchiveReadReport report = readArchiveFile(path, archive);
+    const ArchiveReadReport& report = file.report;
     if (report.result != ArchiveReadResult::Complete) {
         showMessage(nullptr, instance, CaptionError, MB_ICONHAND, BrokenCacheText, path);
         clearArchive(archive);
