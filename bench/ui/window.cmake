@@ -1,2 +1,2 @@
 # Start-up of the real program with a full settings file against an empty one.
-zelk_bench(ui_window_startup_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/window_startup_bench.cpp)
+zelk_bench(ui_window_startup_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/window_startup_bench.cpp DEPS zelk_cache ole32)

@@ -130,6 +130,7 @@ void shutdown(HWND mainWindow, ShutdownCause cause)
     releaseHotkeysAndHook(mainWindow);
     callHook(LifecycleHooksInUse.stopAllTabSync);
     callHook(LifecycleHooksInUse.freeDirectoryChangeFunctions);
+    callHook(LifecycleHooksInUse.stopIconFetches);
     saveAll();
     callHook(LifecycleHooksInUse.stopExitWaiter);
     clearItemStore();

@@ -3,6 +3,7 @@
 #include "app/text.h"
 #include "cache/cache_paths.h"
 #include "cache/cache_store.h"
+#include "cache/icon_fetcher.h"
 #include "cache/icon_maintenance.h"
 #include "cache/shared_icons.h"
 #include "model/item_store.h"
@@ -144,6 +145,9 @@ void loadEntryIcons(ItemRecord& entry, const char* directory)
         }
     }
     if (!hasEntry(directory, entry.Name, IconCacheArchive)) {
+        if (deferEntryIconFetch(entry, directory)) {
+            return;  // the pictures come from the icon fetcher
+        }
         cacheIntoDirectory(directory, entry.FilePath, entry.Name, IconCacheArchive, SmallIconCacheArchive);
     }
     if (shareIconByExtension(entry, directory, LargeIconSize)) {
@@ -185,7 +189,7 @@ bool makeDisplayIcon(DisplayIcon& out, int32_t tab, int32_t position, bool small
         out.colour = objects.colour;
         out.mask = objects.mask;
         out.icon = objects.icon;
-    } else {
+    } else if (!entryIconPending(*entry)) {
         out.icon = shellIconOf(entry->FilePath, small);
     }
     out.copy.DisplayIcon = out.icon;

@@ -27,8 +27,9 @@ bool cacheEntryIcons(char* directoryOut, int32_t tab, const char* filePath, cons
                      int largeArchive, int smallArchive);
 
 // Attaches pictures to a new entry (custom ones first when UserIcon is set; fetched from the
-// shell when the archive lacks them; shared by type where the type allows). Without a
-// directory nothing is attached and the entry is drawn from the shell.
+// shell when the archive lacks them, or left to the icon fetcher while it takes requests;
+// shared by type where the type allows). Without a directory nothing is attached and the
+// entry is drawn from the shell.
 void loadEntryIcons(ItemRecord& entry, const char* directory);
 // Reads one size's colour and mask from archive 0/1 (3/4 with `custom`) into new buffers
 // and attaches them; false (nothing attached) unless both have their exact sizes.
@@ -44,8 +45,9 @@ struct DisplayIcon {
     HBITMAP mask = nullptr;
     HICON icon = nullptr;
 };
-// False when the entry does not exist. With `noIcon`, or for a missing file, no objects are
-// made; otherwise they come from the entry's pictures, or from the shell when it has none.
+// False when the entry does not exist. With `noIcon`, for a missing file, or while the icon
+// fetcher still works on the entry's pictures, no objects are made; otherwise they come from
+// the entry's pictures, or from the shell when it has none.
 bool makeDisplayIcon(DisplayIcon& out, int32_t tab, int32_t position, bool small, bool noIcon);
 void releaseDisplayIcon(DisplayIcon& icon);
 

@@ -49,15 +49,10 @@ bool fetchAndPut(const char* directory, int archive, const char* filePath, const
     if (directory == nullptr || filePath == nullptr || name == nullptr) {
         return false;
     }
-    HICON icon = shellIconOf(filePath, small);
-    if (icon == nullptr) {
-        return false;
-    }
     std::vector<uint8_t> colour;
     std::vector<uint8_t> mask;
-    bool got = iconPictures(icon, size, colour, mask);
-    DestroyIcon(icon);
-    return got && putPictures(directory, archive, name, colour, mask, replace);
+    return shellIconPictures(filePath, size, small, colour, mask) &&
+           putPictures(directory, archive, name, colour, mask, replace);
 }
 }
 
@@ -109,6 +104,24 @@ bool iconPictures(HICON icon, int size, std::vector<uint8_t>& colour, std::vecto
         DeleteObject(parts.hbmMask);
     }
     return ok;
+}
+
+bool shellIconPictures(const char* filePath, int size, bool small, std::vector<uint8_t>& colour,
+                       std::vector<uint8_t>& mask)
+{
+    HICON icon = shellIconOf(filePath, small);
+    if (icon == nullptr) {
+        return false;
+    }
+    bool got = iconPictures(icon, size, colour, mask);
+    DestroyIcon(icon);
+    return got;
+}
+
+bool storeIconPictures(const char* directory, int archive, const char* name, const std::vector<uint8_t>& colour,
+                       const std::vector<uint8_t>& mask)
+{
+    return directory != nullptr && name != nullptr && putPictures(directory, archive, name, colour, mask, false);
 }
 
 bool storeShellIcon(const char* directory, int archive, const char* filePath, const char* name, int size,
