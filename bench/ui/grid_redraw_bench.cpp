@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_stats.h"
 #include "model/tab_record.h"
 #include "ui/grid_layout.h"
 #include "ui/grid_sources.h"
@@ -53,18 +54,17 @@ bool icon(int32_t, int32_t index, bool small, CellIcon* out)
 
 struct Figure {
     const char* name;
-    double framesPerSecond;
-    double millisecondsPerFrame;
+    Samples millisecondsPerFrame;  // one per round
 };
 
-// The best of five rounds of 300 ms each, so that one disturbed round does not count.
+// Five rounds of 300 ms each; the median round is printed with the spread.
 template <class Step>
 Figure measure(const char* name, Step step)
 {
     for (int i = 0; i < 5; ++i) {
         step();
     }
-    double best = 1e9;
+    Figure figure{name, {}};
     for (int round = 0; round < 5; ++round) {
         int frames = 0;
         const auto start = std::chrono::steady_clock::now();
@@ -75,12 +75,9 @@ Figure measure(const char* name, Step step)
             ++frames;
             now = std::chrono::steady_clock::now();
         }
-        const double milliseconds = std::chrono::duration<double>(now - start).count() * 1000.0 / frames;
-        if (milliseconds < best) {
-            best = milliseconds;
-        }
+        figure.millisecondsPerFrame.add(std::chrono::duration<double>(now - start).count() * 1000.0 / frames);
     }
-    return Figure{name, 1000.0 / best, best};
+    return figure;
 }
 
 void lookOfANewTab()
@@ -144,11 +141,13 @@ int main()
     figures.push_back(measure("bar 48x1 (1920 px), full redraw", [] { redrawGrid(); }));
     figures.push_back(measure("bar 48x1 (1920 px), redraw + paint", [] { redrawGrid(); paintStep(); }));
 
-    const double base = figures[0].millisecondsPerFrame;
-    std::printf("%-38s %12s %10s %8s\n", "grid redraw", "ms/frame", "frames/s", "ratio");
+    const double base = figures[0].millisecondsPerFrame.median();
+    std::printf("%-38s %32s %10s %8s\n", "grid redraw, median of 5 rounds", "ms/frame (lowest..highest)",
+                "frames/s", "ratio");
     for (const Figure& f : figures) {
-        std::printf("%-38s %12.3f %10.1f %8.2f\n", f.name, f.millisecondsPerFrame, f.framesPerSecond,
-                    f.millisecondsPerFrame / base);
+        const double median = f.millisecondsPerFrame.median();
+        std::printf("%-38s %32s %10.1f %8.2f\n", f.name, describe(f.millisecondsPerFrame, 1, "ms").text,
+                    1000.0 / median, median / base);
     }
     releaseDrawing();
     for (HICON i : Icons) {
