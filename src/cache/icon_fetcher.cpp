@@ -19,6 +19,9 @@ IconFetchHooks IconFetchHooksInUse;
 namespace {
 constexpr UINT FetchedMessage = WM_APP + 1;
 constexpr UINT_PTR ContinueTimer = 1;
+// The worker begins on a timer, which comes after the window's first paint: its shell
+// requests then do not hold up the start-up that shows the window.
+constexpr UINT_PTR StartTimer = 2;
 // What the main thread attaches per turn before it lets other messages in again.
 constexpr size_t IconsPerStep = 16;
 constexpr ULONGLONG TurnMilliseconds = 8;
@@ -44,7 +47,10 @@ struct FetchState {
     // end never touches freed memory.
     std::shared_ptr<IconFetchQueue> queue;
     HWND window = nullptr;
+    // One worker: the shell's icon requests are not made from two threads at once (under
+    // Wine that gave a different picture now and then).
     HANDLE worker = nullptr;
+    bool startPending = false;  // the start timer runs
     DWORD deferringThread = 0;
     bool deferring = false;
     bool started = false;     // after startIconFetches a new request starts the worker at once
@@ -168,15 +174,22 @@ bool placeIcon(const FetchedIcon& icon, const VisibleRange& screen)
     return seen;
 }
 
+void stopWorker()
+{
+    if (State.worker == nullptr) {
+        return;
+    }
+    State.queue->stop();
+    WaitForSingleObject(State.worker, WorkerStopWait);
+    CloseHandle(State.worker);
+    State.worker = nullptr;
+}
+
 void endSession()
 {
-    if (State.worker != nullptr) {
-        State.queue->stop();
-        WaitForSingleObject(State.worker, WorkerStopWait);
-        CloseHandle(State.worker);
-        State.worker = nullptr;
-    }
+    stopWorker();
     State.queue.reset();
+    State.startPending = false;
     if (State.window != nullptr) {
         HWND window = State.window;
         State.window = nullptr;
@@ -223,8 +236,18 @@ void deliver(bool inTurns)
     }
 }
 
+void startWorker();
+
 LRESULT CALLBACK fetchWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_TIMER && wParam == StartTimer) {
+        KillTimer(window, StartTimer);
+        if (window == State.window && State.startPending) {
+            State.startPending = false;
+            startWorker();
+        }
+        return 0;
+    }
     if (message == FetchedMessage || (message == WM_TIMER && wParam == ContinueTimer)) {
         if (message == WM_TIMER) {
             KillTimer(window, ContinueTimer);
@@ -270,15 +293,9 @@ void fetchHere()
     }
 }
 
-void ensureWorker()
+void startWorker()
 {
-    if (!State.queue || State.worker != nullptr) {
-        return;
-    }
-    if (State.window == nullptr) {
-        State.window = createFetchWindow();
-    }
-    WorkerStart* start = State.window != nullptr ? new (std::nothrow) WorkerStart : nullptr;
+    WorkerStart* start = new (std::nothrow) WorkerStart;
     if (start != nullptr) {
         start->queue = State.queue;
         start->window = State.window;
@@ -289,6 +306,21 @@ void ensureWorker()
         }
     }
     if (State.worker == nullptr) {
+        fetchHere();
+    }
+}
+
+void ensureWorker()
+{
+    if (!State.queue || State.worker != nullptr || State.startPending) {
+        return;
+    }
+    if (State.window == nullptr) {
+        State.window = createFetchWindow();
+    }
+    if (State.window != nullptr && SetTimer(State.window, StartTimer, USER_TIMER_MINIMUM, nullptr) != 0) {
+        State.startPending = true;
+    } else {
         fetchHere();
     }
 }
@@ -326,12 +358,7 @@ void stopIconFetches()
     if (!State.queue) {
         return;
     }
-    if (State.worker != nullptr) {
-        State.queue->stop();
-        WaitForSingleObject(State.worker, WorkerStopWait);
-        CloseHandle(State.worker);
-        State.worker = nullptr;
-    }
+    stopWorker();
     deliver(false);
     endSession();
 }

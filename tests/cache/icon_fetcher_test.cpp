@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -195,29 +196,44 @@ TEST_F(IconFetcherTest, TheCellsOnScreenAreAskedForFirstAndRedrawn)
     startIconFetches();
     ASSERT_TRUE(pumpUntil([] { return pendingIconFetches() == 0; }));
     ASSERT_EQ(Asked.size(), 45u);
+    // Two workers take the requests in order; which of two neighbours asks first is open.
+    std::vector<std::string> firstSix(Asked.begin(), Asked.begin() + 6);
+    std::sort(firstSix.begin(), firstSix.end());
+    std::vector<std::string> onScreenPaths;
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(Asked[i], pathOf(30 + i)) << i;
+        onScreenPaths.push_back(pathOf(30 + i));
     }
-    EXPECT_EQ(Asked[6], pathOf(0)) << "then the rest of the tab on screen";
-    EXPECT_EQ(Asked[40], pathOf(100)) << "then the other tabs";
+    std::sort(onScreenPaths.begin(), onScreenPaths.end());
+    EXPECT_EQ(firstSix, onScreenPaths) << "the cells on screen first";
+    auto placeOf = [](const std::string& path) { return std::find(Asked.begin(), Asked.end(), path) - Asked.begin(); };
+    EXPECT_LE(placeOf(pathOf(0)), 7) << "then the rest of the tab on screen";
+    for (int n = 0; n < 5; ++n) {
+        EXPECT_GE(placeOf(pathOf(100 + n)), 39) << "then the other tabs";
+    }
     EXPECT_GE(Redraws, 1);
 }
 
 TEST_F(IconFetcherTest, AnEntryRemovedWhileWaitingLeavesNothingBehind)
 {
-    FetchMilliseconds = 5;
+    FetchMilliseconds = 50;
     for (int n = 0; n < 10; ++n) {
         addEntry(0, pathOf(n));
     }
     startIconFetches();
+    ASSERT_TRUE(pumpUntil([] {
+        std::lock_guard<std::mutex> hold(AskedLock);
+        return !Asked.empty();
+    }));
+    FetchMilliseconds = 0;
     ASSERT_EQ(removeItem(0, 9), 1);
-    ASSERT_EQ(removeItem(0, 0), 1);
+    ASSERT_EQ(removeItem(0, 0), 1);  // being fetched right now
     ASSERT_TRUE(pumpUntil([] { return pendingIconFetches() == 0 && fetchWindow() == nullptr; }));
     EXPECT_FALSE(cached(0, pathOf(9))) << "never asked for";
     EXPECT_FALSE(cached(0, pathOf(0))) << "asked for, but its pictures found nobody";
     for (int32_t position = 0; position < itemCount(0); ++position) {
         EXPECT_NE(itemAt(0, position)->LargeIcon, nullptr) << position;
     }
+    EXPECT_EQ(Asked.front(), pathOf(0));
     for (const std::string& asked : Asked) {
         EXPECT_NE(asked, pathOf(9));
     }

@@ -84,7 +84,7 @@ hold_desktop() {
 start_zelk() {
   [ -n "$hold_pid" ] || hold_desktop || return 1
   cp "$bin/bin/zelk.exe" "$work/"
-  printf '[System]\r\nMutex=0\r\nUseCache=0\r\n' >"$work/sys.ini"
+  printf '[System]\r\nMutex=0\r\nUseCache=%d\r\n' "${use_cache:-0}" >"$work/sys.ini"
   cp "$work/default.ini" "$work/default.ini.start" 2>/dev/null
   # The pointer stays off the window, so that no tooltip covers the samples.
   xdotool mousemove 1200 1000 >/dev/null 2>&1
@@ -417,6 +417,38 @@ scenario_drop_shift() {
   case "$arguments" in *'一.txt"'*'two.txt"'*) ;; *) fail "arguments: got '$arguments'" ;; esac
   close_zelk
   check "nothing registered by a Shift drop" "$(saved_value Main_Total)" "1"
+}
+
+# A start without cache files: the window shows at once while the icons are fetched behind
+# it; closing at once (icons still pending) ends the program cleanly with every entry saved,
+# and a run that lets the fetching finish writes both icon caches.
+scenario_cold_icons() {
+  local programs=() p n
+  for p in "$WINEPREFIX"/drive_c/windows/system32/*.exe; do programs+=("C:\\windows\\system32\\$(basename "$p")"); done
+  [ ${#programs[@]} -gt 10 ] || { fail "no programs in the prefix"; return; }
+  {
+    printf '[Info]\nFileCheck = 0\n\n'
+    tab_info One Two
+    for tab in One Two; do
+      printf '[Tab_%s]\n%s_Total = 60\n' "$tab" "$tab"
+      for n in $(seq 0 59); do entry "$tab" "$n" "${programs[$((n % ${#programs[@]}))]}"; done
+      printf '\n'
+    done
+  } | write_ini
+  use_cache=1
+  start_zelk || { use_cache=0; return; }
+  close_zelk
+  check "entries saved after closing with icons pending" "$(saved_value Two_Total)" "60"
+  start_zelk || { use_cache=0; return; }
+  sleep 2
+  close_zelk
+  use_cache=0
+  local archive size
+  for archive in Cache.arc CacheSmall.arc; do
+    size=$(stat -c %s "$work/Cache/$archive" 2>/dev/null || echo 0)
+    [ "$size" -gt 1000 ] || fail "$archive was not written ($size bytes)"
+  done
+  check "entries saved" "$(saved_value One_Total)" "60"
 }
 
 for scenario in "${scenarios[@]}"; do
