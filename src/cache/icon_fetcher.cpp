@@ -157,6 +157,9 @@ bool placeIcon(const FetchedIcon& icon, const VisibleRange& screen)
         if (tab < 0 || !entryIconDirectory(directory, tab, entry->FilePath)) {
             continue;
         }
+        // Whatever came, a waiting cell on screen is drawn again (with the icon, or as the
+        // shell or the missing mark show it).
+        seen = seen || inRange(screen, tab, entry->Position);
         if (request.path != entry->FilePath || request.name != entry->Name) {
             // The entry got another file meanwhile: it asks (or waits) for that one's icon.
             loadEntryIcons(*entry, directory);
@@ -169,7 +172,6 @@ bool placeIcon(const FetchedIcon& icon, const VisibleRange& screen)
         State.delivering = true;
         loadEntryIcons(*entry, directory);
         State.delivering = false;
-        seen = seen || inRange(screen, tab, entry->Position);
     }
     return seen;
 }
@@ -198,10 +200,17 @@ void endSession()
     State.ordered = VisibleRange{};
 }
 
-// Attaches delivered pictures; a turn ends after a short while so that input keeps flowing,
-// and the rest follows on a timer (which comes after input).
-void deliver(bool inTurns)
+enum class Delivery {
+    InTurns,  // a turn ends after a short while so that input keeps flowing; the rest
+              // follows on a timer (which comes after input)
+    AllNow,
+    AllAtEnd,  // the program closes: nothing is drawn any more
+};
+
+// Attaches delivered pictures and redraws the cells on screen that got theirs.
+void deliver(Delivery how)
 {
+    const bool inTurns = how == Delivery::InTurns;
     if (!State.queue) {
         return;
     }
@@ -221,7 +230,7 @@ void deliver(bool inTurns)
             break;
         }
     }
-    if (redraw && IconFetchHooksInUse.redrawVisible != nullptr) {
+    if (redraw && how != Delivery::AllAtEnd && IconFetchHooksInUse.redrawVisible != nullptr) {
         IconFetchHooksInUse.redrawVisible();
     }
     if (!State.queue) {
@@ -253,7 +262,7 @@ LRESULT CALLBACK fetchWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
             KillTimer(window, ContinueTimer);
         }
         if (window == State.window) {
-            deliver(true);
+            deliver(Delivery::InTurns);
         }
         return 0;
     }
@@ -289,7 +298,7 @@ void fetchHere()
             icon.id = job.id;
         }
         State.queue->deliver(std::move(icon));
-        deliver(false);
+        deliver(Delivery::AllNow);
     }
 }
 
@@ -359,7 +368,7 @@ void stopIconFetches()
         return;
     }
     stopWorker();
-    deliver(false);
+    deliver(Delivery::AllAtEnd);
     endSession();
 }
 
