@@ -17,6 +17,7 @@
 
 #include "bench_stats.h"
 #include "cache/icon_pictures.h"
+#include "ui/program_session.h"
 
 #include <chrono>
 #include <cstdio>
@@ -31,83 +32,10 @@ constexpr int EntriesPerTab = 255;
 constexpr int Rounds = 5;
 constexpr char FetcherClass[] = "ZelkIconFetch";
 
-std::string ownFolder()
-{
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string s = path;
-    return s.substr(0, s.rfind('\\'));
-}
-
-std::vector<std::string> systemPrograms()
-{
-    std::vector<std::string> files;
-    char system[MAX_PATH];
-    GetSystemDirectoryA(system, sizeof system);
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((std::string(system) + "\\*.exe").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            files.push_back(std::string(system) + "\\" + found.cFileName);
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-    }
-    return files;
-}
-
 const std::string& programOf(const std::vector<std::string>& programs, int tab, int n)
 {
+    // The order session::writeSettings takes the programs in.
     return programs[(tab * EntriesPerTab + n) % programs.size()];
-}
-
-std::string escaped(const std::string& path)
-{
-    std::string out;
-    for (char c : path) {
-        out += c == '\\' ? "\\\\" : std::string(1, c);
-    }
-    return out;
-}
-
-bool writeFull(const std::string& file, const std::vector<std::string>& programs)
-{
-    FILE* out = fopen(file.c_str(), "wb");
-    if (out == nullptr || programs.empty()) {
-        return false;
-    }
-    fprintf(out, "[Info]\r\nFileCheck = 0\r\n\r\n[TabInfo]\r\nTabCount = %d\r\n", Tabs);
-    for (int t = 0; t < Tabs; ++t) {
-        fprintf(out, "TabName_%d = \"Tab%02d\"\r\nTabAttribute_%d = 0\r\n", t, t, t);
-    }
-    fprintf(out, "\r\n");
-    for (int t = 0; t < Tabs; ++t) {
-        fprintf(out, "[Tab_Tab%02d]\r\nTab%02d_Total = %d\r\n", t, t, EntriesPerTab);
-        for (int n = 0; n < EntriesPerTab; ++n) {
-            const std::string path = escaped(programOf(programs, t, n));
-            fprintf(out, "Tab%02d_FilePath_%d = \"%s\"\r\nTab%02d_Relative_%d =\r\nTab%02d_Arg_%d =\r\n", t, n,
-                    path.c_str(), t, n, t, n);
-            fprintf(out, "Tab%02d_WorkPath_%d =\r\nTab%02d_Attribute_%d = 32\r\nTab%02d_Count_%d = %d\r\n", t, n, t, n,
-                    t, n, n);
-            fprintf(out, "Tab%02d_UserIcon_%d = 0\r\nTab%02d_Comment_%d =\r\nTab%02d_AdminExecute_%d = 0\r\n", t, n,
-                    t, n, t, n);
-        }
-        fprintf(out, "\r\n");
-    }
-    return fclose(out) == 0;
-}
-
-bool prepareFolder(const std::string& folder, const std::string& program)
-{
-    CreateDirectoryA(folder.c_str(), nullptr);
-    if (!CopyFileA(program.c_str(), (folder + "\\zelk.exe").c_str(), FALSE)) {
-        return false;
-    }
-    FILE* sys = fopen((folder + "\\sys.ini").c_str(), "wb");
-    if (sys == nullptr) {
-        return false;
-    }
-    fprintf(sys, "[System]\r\nMutex=0\r\nUseCache=1\r\n");
-    return fclose(sys) == 0;
 }
 
 const char* const CacheFiles[] = {"Cache.arc", "CacheSmall.arc", "CacheRgn.arc", "CacheUser.arc",
@@ -241,21 +169,18 @@ double shellRequestsAlone(const std::vector<std::string>& requests)
 int main()
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    const std::string here = ownFolder();
-    const std::string program = here + "\\..\\bin\\zelk.exe";
+    const std::string here = session::ownFolder();
     const std::string full = here + "\\startup_full";
     const std::string cold = here + "\\startup_cold";
     const std::string empty = here + "\\startup_empty";
-    if (!prepareFolder(full, program) || !prepareFolder(cold, program) || !prepareFolder(empty, program)) {
+    if (!session::prepareFolder(full) || !session::prepareFolder(cold) || !session::prepareFolder(empty)) {
         printf("window startup: zelk.exe not found beside the benchmarks\n");
         return 1;
     }
-    std::vector<std::string> programs = systemPrograms();
-    FILE* blank = fopen((empty + "\\default.ini").c_str(), "wb");
-    if (blank != nullptr) {
-        fclose(blank);
-    }
-    if (!writeFull(full + "\\default.ini", programs) || !writeFull(cold + "\\default.ini", programs)) {
+    const std::vector<std::string> programs = session::systemPrograms();
+    if (!session::writeEmptySettings(empty + "\\default.ini") ||
+        !session::writeSettings(full + "\\default.ini", programs, Tabs, EntriesPerTab) ||
+        !session::writeSettings(cold + "\\default.ini", programs, Tabs, EntriesPerTab)) {
         printf("window startup: could not write the settings file\n");
         return 1;
     }

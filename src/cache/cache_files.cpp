@@ -2,6 +2,7 @@
 
 #include "app/program_paths.h"
 #include "app/show_message.h"
+#include "app/startup.h"
 #include "app/system_settings.h"
 #include "cache/cache_store.h"
 #include "model/path_expand.h"
@@ -29,9 +30,11 @@ void loadOne(int archive)
     if (!fileExists(path)) {
         return;
     }
+    // The boxes belong to the main window, which start-up has made by now.
+    HWND owner = MainWindow;
     CacheFileLoad file = loadCacheFile(path, archive);
     if (!file.verified) {
-        if (showMessage(nullptr, instance, CaptionError, ChangedCacheStyle, ChangedCacheText, path) == IDYES) {
+        if (showMessage(owner, instance, CaptionError, ChangedCacheStyle, ChangedCacheText, path) == IDYES) {
             loadUnverifiedCacheFile(file, archive);
             CacheDirty[archive] = 1;
         }
@@ -39,7 +42,7 @@ void loadOne(int archive)
     }
     const ArchiveReadReport& report = file.report;
     if (report.result != ArchiveReadResult::Complete) {
-        showMessage(nullptr, instance, CaptionError, MB_ICONHAND, BrokenCacheText, path);
+        showMessage(owner, instance, CaptionError, MB_ICONHAND, BrokenCacheText, path);
         clearArchive(archive);
         CacheDirty[archive] = 1;
         return;

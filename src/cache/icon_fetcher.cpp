@@ -6,6 +6,7 @@
 #include "app/text.h"
 #include "cache/cache_store.h"
 #include "cache/entry_icons.h"
+#include "cache/entry_pictures.h"
 #include "cache/icon_pictures.h"
 #include "model/item_store.h"
 
@@ -54,7 +55,6 @@ struct FetchState {
     DWORD deferringThread = 0;
     bool deferring = false;
     bool started = false;     // after startIconFetches a new request starts the worker at once
-    bool delivering = false;  // pictures just stored are being attached
     int32_t tabHint = 0;      // entries come tab by tab: the last tab found is tried first
     VisibleRange ordered;     // the range the queue was last ordered for
 };
@@ -166,12 +166,10 @@ bool placeIcon(const FetchedIcon& icon, const VisibleRange& screen)
             continue;
         }
         storeFetched(directory, entry->Name, icon);
-        if (!hasEntry(directory, entry->Name, IconCacheArchive)) {
-            continue;  // the shell gave nothing: drawn from the shell, as without caches
+        if (hasEntry(directory, entry->Name, IconCacheArchive)) {
+            attachCachedIcons(*entry, directory);
         }
-        State.delivering = true;
-        loadEntryIcons(*entry, directory);
-        State.delivering = false;
+        // Otherwise the shell gave nothing: the entry is drawn from the shell, as without caches.
     }
     return seen;
 }
@@ -379,7 +377,7 @@ size_t pendingIconFetches()
 
 bool deferEntryIconFetch(ItemRecord& entry, const char* directory)
 {
-    if (!State.deferring || State.delivering || directory == nullptr ||
+    if (!State.deferring || directory == nullptr ||
         GetCurrentThreadId() != State.deferringThread) {
         return false;
     }

@@ -37,7 +37,7 @@ void stopIconFetches();
 size_t pendingIconFetches();
 
 // Used when an entry's pictures are attached: true when the entry was queued (it gets its
-// pictures later). False off the deferring thread, and while delivered pictures are attached.
+// pictures later). False off the deferring thread.
 bool deferEntryIconFetch(ItemRecord& entry, const char* directory);
 // True while the entry waits: drawing shows its cell without icon instead of asking the shell.
 bool entryIconPending(const ItemRecord& entry);

@@ -53,6 +53,7 @@ bool entryIcon(int32_t tab, int32_t index, bool small, CellIcon* icon)
     // An entry whose pictures are still being fetched is drawn without icon, not as missing.
     icon->Missing = drawable.copy.Attribute == ItemMissingAttribute ||
                     (drawable.icon == nullptr && !entryIconPending(*drawable.entry));
+    icon->Owned = drawable.owned;
     return true;
 }
 
@@ -62,6 +63,7 @@ void releaseEntryIcon(CellIcon* icon)
     drawable.icon = icon->Icon;
     drawable.colour = icon->Colour;
     drawable.mask = icon->Mask;
+    drawable.owned = icon->Owned;
     releaseDisplayIcon(drawable);
     *icon = CellIcon{};
 }

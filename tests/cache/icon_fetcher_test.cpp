@@ -177,7 +177,7 @@ TEST_F(IconFetcherTest, EntriesWaitThenGetTheirPicturesFromTheWorkerAndTheCaches
     EXPECT_NE(itemAt(1, 0)->LargeIcon, nullptr);
     EXPECT_TRUE(cached(1, pathOf(0)));
     EXPECT_EQ(itemAt(0, 5)->LargeIcon, itemAt(0, 6)->LargeIcon) << "documents of one type still share";
-    EXPECT_TRUE(isSharedLargePicture(itemAt(0, 5)->LargeIcon));
+    EXPECT_TRUE(itemAt(0, 5)->LargeIconShared);
     EXPECT_EQ(CacheDirty[IconCacheArchive], 1u) << "the caches are written at the next save";
     EXPECT_EQ(CacheDirty[SmallIconCacheArchive], 1u);
 }
