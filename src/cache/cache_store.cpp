@@ -202,7 +202,7 @@ int renameEntry(const char* directory, const char* name, const char* newName, in
     }
     CDirectory* d = a->findDirectory(directory);
     CFile* entry = d != nullptr ? d->findEntry(name) : nullptr;
-    if (entry == nullptr || !entry->setName(newName, std::strlen(newName))) {
+    if (entry == nullptr || !d->renameEntry(entry, newName, std::strlen(newName))) {
         return 0;
     }
     markDirty(archive);
