@@ -567,6 +567,9 @@ mount_disk() {
   mount -t tmpfs -o size=$1 tmpfs "$disk" || { fail "cannot mount a tmpfs (needs root)"; disk=; return 1; }
   ln -sfn "$disk" "$WINEPREFIX/dosdevices/g:"
 }
+# Room for the program, its files and a little more: a fixed size broke the scenarios as
+# soon as the (unoptimised) program outgrew it.
+disk_room() { echo $(($(stat -c %s "$bin/bin/zelk.exe") + 2 * 1024 * 1024)); }
 unmount_disk() {
   [ -n "$disk" ] || return 0
   rm -f "$WINEPREFIX/dosdevices/g:"
@@ -581,7 +584,7 @@ settings_with_entries() {
 
 scenario_full_disk() {
   settings_with_entries
-  mount_disk 6m || return
+  mount_disk "$(disk_room)" || return
   cp "$work/default.ini" "$disk/default.ini"
   # Only the start-up is let in; then the disk is filled to the last byte.
   home=$disk exe='G:\zelk.exe' start_zelk || { unmount_disk; return; }
@@ -611,7 +614,7 @@ scenario_full_disk() {
 
 scenario_read_only_folder() {
   settings_with_entries
-  mount_disk 6m || return
+  mount_disk "$(disk_room)" || return
   cp "$work/default.ini" "$disk/default.ini"
   cp "$bin/bin/zelk.exe" "$disk/"
   printf '[System]\r\nMutex=0\r\nUseCache=0\r\n' >"$disk/sys.ini"
