@@ -98,6 +98,36 @@ TEST_F(StartupTest, SecondNormalStartEndsAtOnce)
     EXPECT_EQ(r.outcome, StartupOutcome::AnotherInstance) << "the switch is matched with its case";
 }
 
+TEST_F(StartupTest, SecondStartShowsTheRunningWindowEvenWhenHiddenOrMinimised)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "ZELK_WINC";
+    RegisterClassA(&windowClass);
+    HWND running = CreateWindowExA(WS_EX_TOOLWINDOW, "ZELK_WINC", "Zelk", WS_CAPTION | WS_SYSMENU, 40, 40, 200,
+                                   120, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(running, nullptr);
+    holdInstanceMutex();
+
+    // Hidden by the close box.
+    ASSERT_FALSE(IsWindowVisible(running));
+    EXPECT_EQ(start({}).outcome, StartupOutcome::AnotherInstance);
+    EXPECT_TRUE(IsWindowVisible(running));
+
+    // Minimised, then hidden.
+    ShowWindow(running, SW_MINIMIZE);
+    ShowWindow(running, SW_HIDE);
+    ASSERT_TRUE(IsIconic(running));
+    EXPECT_EQ(start({}).outcome, StartupOutcome::AnotherInstance);
+    EXPECT_TRUE(IsWindowVisible(running));
+    EXPECT_FALSE(IsIconic(running));
+    EXPECT_EQ(windowRuns, 0);
+
+    DestroyWindow(running);
+    UnregisterClassA("ZELK_WINC", GetModuleHandleA(nullptr));
+}
+
 TEST_F(StartupTest, ViewStartOrMutexOffGoesOn)
 {
     holdInstanceMutex();

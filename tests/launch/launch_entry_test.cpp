@@ -214,8 +214,9 @@ TEST_F(LaunchEntryTest, TooManyDroppedFilesAskFirst)
         EXPECT_TRUE(launchEntryWithDroppedFiles(nullptr, drop));
         GlobalFree(drop);
         ASSERT_EQ(boxes.texts().size(), 1u);
-        EXPECT_NE(boxes.texts()[0].find("1025"), std::string::npos);
-        EXPECT_NE(boxes.texts()[0].find("3"), std::string::npos);
+        // Two of the three fit: the question offers to start with those two.
+        EXPECT_EQ(boxes.texts()[0], "引数に割り当てているバッファ(1025 Byte)をオーバーしました\r\n"
+                                    "先頭から2個迄なら処理出来ますが、実行しますか?");
         EXPECT_EQ(boxes.styles()[0], static_cast<UINT>(MB_YESNO | MB_ICONHAND));
         EXPECT_FALSE(shell.waitForCalls(1, 300));
     }

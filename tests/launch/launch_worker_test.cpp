@@ -220,10 +220,14 @@ TEST_F(LaunchWorkerTest, OnlyASignatureThatFailsStopsTheStart)
     EXPECT_EQ(run(good.c_str(), "", "", ""), LaunchOutcome::Started);
     EXPECT_EQ(run(unsignedProgram.c_str(), "", "", ""), LaunchOutcome::Started);
     EXPECT_EQ(run((folder + "\\signed.lnk").c_str(), "", "", ""), LaunchOutcome::Started);
+    // A document of a few bytes cannot be verified at all: that does not stop it.
+    std::string tiny = folder + "\\tiny.txt";
+    ASSERT_TRUE(writeFileBytes(tiny, "ab"));
+    EXPECT_EQ(run(tiny.c_str(), "", "", ""), LaunchOutcome::Started);
     EXPECT_EQ(run(bad.c_str(), "", "", ""), LaunchOutcome::SignatureFailed);
     // The shortcut is never signed; the program behind it is what gets checked.
     EXPECT_EQ(run((folder + "\\tampered.lnk").c_str(), "", "", ""), LaunchOutcome::SignatureFailed);
-    EXPECT_EQ(shell.calls().size(), 3u);
+    EXPECT_EQ(shell.calls().size(), 4u);
     auto texts = boxes.texts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NE(texts[0].find(bad), std::string::npos);
