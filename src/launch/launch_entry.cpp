@@ -43,8 +43,12 @@ bool launchEntry(int32_t tab, int32_t position)
     if (item == nullptr) {
         return false;
     }
+    // Only what was started is counted (a path that does not expand is reported instead).
+    if (!startLaunch(LaunchOwnerWindow, item->FilePath, item->Arg, item->WorkPath, item->Relative,
+                     item->AdminExecute)) {
+        return true;
+    }
     ++item->Count;
-    startLaunch(LaunchOwnerWindow, item->FilePath, item->Arg, item->WorkPath, item->Relative, item->AdminExecute);
     if (InfoSettings.Sort == 2 || InfoSettings.Sort == 3) {
         int32_t count = itemCount(tab);
         sortTab(count - 1, tab, sortModeForSetting(InfoSettings.Sort));

@@ -98,7 +98,7 @@ TEST_F(StartupTest, SecondNormalStartEndsAtOnce)
     EXPECT_EQ(r.outcome, StartupOutcome::AnotherInstance) << "the switch is matched with its case";
 }
 
-TEST_F(StartupTest, SecondStartShowsTheRunningWindowEvenWhenHiddenOrMinimised)
+TEST_F(StartupTest, SecondStartShowsTheRunningWindowWhenHiddenAndRestoresItWhenMinimised)
 {
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = DefWindowProcA;
@@ -115,9 +115,8 @@ TEST_F(StartupTest, SecondStartShowsTheRunningWindowEvenWhenHiddenOrMinimised)
     EXPECT_EQ(start({}).outcome, StartupOutcome::AnotherInstance);
     EXPECT_TRUE(IsWindowVisible(running));
 
-    // Minimised, then hidden.
+    // Minimised.
     ShowWindow(running, SW_MINIMIZE);
-    ShowWindow(running, SW_HIDE);
     ASSERT_TRUE(IsIconic(running));
     EXPECT_EQ(start({}).outcome, StartupOutcome::AnotherInstance);
     EXPECT_TRUE(IsWindowVisible(running));

@@ -169,7 +169,14 @@ TEST_F(LaunchWorkerTest, EnvironmentReferencesAreExpandedAndOverlongResultsStart
     std::string longValue(600, 'a');
     _putenv_s("ZELK_LAUNCH_LONG", longValue.c_str());
     EXPECT_FALSE(fillLaunchRequest(request, nullptr, "C:\\%ZELK_LAUNCH_LONG%", "", "", "", 0));
-    EXPECT_FALSE(startLaunch(nullptr, "C:\\%ZELK_LAUNCH_LONG%", "", "", "", 0));
+    {
+        // Said like a file that cannot be found, naming the path as stored.
+        RecordingMessageBoxes boxes;
+        EXPECT_FALSE(startLaunch(nullptr, "C:\\%ZELK_LAUNCH_LONG%", "", "", "", 0));
+        ASSERT_EQ(boxes.texts().size(), 1u);
+        EXPECT_EQ(boxes.texts()[0].rfind("C:\\%ZELK_LAUNCH_LONG%\r\n上記ファイルの実行に失敗しました\r\n", 0), 0u);
+        EXPECT_EQ(boxes.styles()[0], static_cast<UINT>(MB_ICONHAND));
+    }
     // Parameters carry up to 1,024 bytes.
     std::string parameters(1024, 'p');
     ASSERT_TRUE(fillLaunchRequest(request, nullptr, "x", parameters.c_str(), "", "", 0));

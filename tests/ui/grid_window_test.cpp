@@ -443,7 +443,7 @@ TEST_F(GridWindow, APictureLargerThanTheGridLeavesNoPartOfTheWindowUnpainted)
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     EXPECT_EQ(screenPixel(main, client.right - 5, 100), face);               // right of the scroll bar
     EXPECT_EQ(screenPixel(main, client.right - 5, client.bottom - 5), face); // the lower right corner
-    EXPECT_EQ(screenPixel(main, 30, 30 + 30), RGB(0, 120, 240));             // the grid itself
+    EXPECT_EQ(screenPixel(main, 150, 30 + 150), RGB(0, 120, 240));           // the grid itself
     GridLinks.setClientSize(main, before.right, before.bottom);
 }
 

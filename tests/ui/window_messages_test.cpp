@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "settings/settings_tables.h"
 #include "ui/window_messages.h"
+#include "ui/window_parts.h"
 
 namespace {
 using MainWindowTest = WindowTest;
