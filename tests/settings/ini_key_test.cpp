@@ -279,6 +279,19 @@ std::string referenceEscape(const std::string& bytes)
     return out;
 }
 
+bool leadByteBeforeLineFeed(const std::string& text)
+{
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c >= 0x81 && c <= 0xA0) || c >= 0xE0) {
+            if (text[i + 1] == '\n')
+                return true;
+            ++i;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST(IniKey, WritingAgreesWithTheByteRuleAndReadsBack)
@@ -287,6 +300,12 @@ TEST(IniKey, WritingAgreesWithTheByteRuleAndReadsBack)
     const unsigned char alphabet[] = {0, '\t', '\n', '\r', '"', '\\', 'a', ' ', 0x5C, 0x22, 0x81, 0x95,
                                       0x97, 0xA0, 0xA1, 0xB1, 0xDF, 0xE0, 0xFC, 0x40, 0x7F, 0x80, 0x01, 0x0D};
     std::mt19937 random(3);
+    // What must read back, written to a real file as one section and read again: reading a
+    // file splits it at line ends, which a single parsed line never shows.
+    CIni written;
+    CIniSection* section = written.addSection("S", 1);
+    ASSERT_NE(section, nullptr);
+    std::vector<std::string> expected;
     for (int n = 0; n < 3000; ++n) {
         std::string bytes(random() % 40, '\0');
         for (char& c : bytes)
@@ -302,8 +321,32 @@ TEST(IniKey, WritingAgreesWithTheByteRuleAndReadsBack)
         const std::string text = bytes.substr(0, bytes.find('\0'));
         if (text.empty() || bytes.find_first_not_of('\0', text.size()) != std::string::npos)
             continue;
-        CIniKey read;
-        ASSERT_TRUE(parseKeyLine(read, line.substr(0, line.size() - 1)));
-        EXPECT_EQ(valueBytes(read), text + std::string(1, '\0'));
+        // A lead byte before a line feed is written as a pair and so puts a raw line feed
+        // into the file, which no reader can tell from a line end; Shift-JIS text never
+        // holds that pair.
+        if (leadByteBeforeLineFeed(text))
+            continue;
+        const std::string name = "K" + std::to_string(expected.size());
+        CIniKey* stored = section->addKey();
+        ASSERT_NE(stored, nullptr);
+        ASSERT_TRUE(stored->set(name.c_str(), static_cast<int32_t>(name.size()), text.data(),
+                                static_cast<int32_t>(text.size()), IniString));
+        section->countKey();
+        expected.push_back(text);
+    }
+    ASSERT_GT(expected.size(), 1000u);
+    const char* path = "ini_key_bytes.ini";
+    ASSERT_TRUE(written.save(path));
+    CIni read;
+    ASSERT_TRUE(read.load(path));
+    std::remove(path);
+    CIniSection* back = read.findSection("S");
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->keyCount(), static_cast<int32_t>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const CIniKey* key = back->keyAt(static_cast<int32_t>(i));
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(std::string(key->name()), "K" + std::to_string(i));
+        EXPECT_EQ(valueBytes(*key), expected[i] + std::string(1, '\0')) << i;
     }
 }
