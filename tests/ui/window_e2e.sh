@@ -84,7 +84,7 @@ hold_desktop() {
 start_zelk() {
   [ -n "$hold_pid" ] || hold_desktop || return 1
   cp "$bin/bin/zelk.exe" "$work/"
-  printf '[System]\r\nMutex=0\r\nUseCache=0\r\n' >"$work/sys.ini"
+  printf '[System]\r\nMutex=%s\r\nUseCache=0\r\n' "${mutex:-0}" >"$work/sys.ini"
   cp "$work/default.ini" "$work/default.ini.start" 2>/dev/null
   # The pointer stays off the window, so that no tooltip covers the samples.
   xdotool mousemove 1200 1000 >/dev/null 2>&1
@@ -208,6 +208,17 @@ scenario_close_button() {
   check "saved after command 18" "$(saved_value TabName_0)" '"Main"'
 }
 
+scenario_second_start() {
+  { printf '[Info]\n\n'; tab_info Main; } | write_ini
+  mutex=1 start_zelk || return
+  driver post 0x112 0xF060 0 >/dev/null   # the close box hides the window
+  check "hidden" "$(poll 5 0 visible)" "0"
+  (cd "$work" && LC_ALL=$ZELK_WINE_LOCALE timeout 30 wine ./zelk.exe) </dev/null >/dev/null 2>&1
+  check "second start's exit code" "$?" "0"
+  check "shown again by the second start" "$(poll 5 1 visible)" "1"
+  close_zelk
+}
+
 scenario_end_session() {
   { printf '[Info]\n\n'; tab_info Main Second; } | write_ini
   start_zelk || return
@@ -284,6 +295,29 @@ scenario_enter_launch() {
   [ -s "$marker" ] || fail "Enter did not start the entry"
   close_zelk
   check "launch counted" "$(saved_value Main_Count_0)" "1"
+}
+
+scenario_strip_clicks() {
+  local marker=$work/launched.txt
+  { printf '[Info]\nFileCheck = 0\n\n'; tab_info Main
+    printf '[Tab_Main]\nMain_Total = 1\n'
+    entry Main 0 'C:\windows\system32\cmd.exe' "/c echo launched> Z:${marker//\//\\}"; printf '\n'; } | write_ini
+  start_zelk || return
+  # The strip's empty part, right of the only tab, passes the mouse on to the main window.
+  xdotool mousemove $((origin_x + 300)) $((origin_y + 10)) click --repeat 2 --delay 80 1
+  sleep 1
+  [ -s "$marker" ] && fail "a double click on the tab strip started the entry"
+  xdotool click 3
+  check "the tab menu on the strip's empty part" "$(poll 5 1 menu)" "1"
+  xdotool key Escape
+  check "tab menu closed" "$(poll 5 0 menu)" "0"
+  # Over the grid's first cell the same double click starts it.
+  xdotool mousemove $((origin_x + 30)) $((origin_y + 60)) click --repeat 2 --delay 80 1
+  local end=$((SECONDS + 15))
+  while [ ! -s "$marker" ] && [ $SECONDS -le $end ]; do sleep 0.1; done
+  [ -s "$marker" ] || fail "a double click on the cell did not start the entry"
+  close_zelk
+  check "only the cell's double click counted" "$(saved_value Main_Count_0)" "1"
 }
 
 scenario_drop_no_tab() {
