@@ -1,26 +1,9 @@
 #include "app/message_lines.h"
 
-#include <cstring>
-
+#include "app/bounded_output.h"
 #include "app/text.h"
 
 namespace {
-struct Output {
-    char* out;
-    size_t capacity;
-    size_t used = 0;
-    bool complete = true;
-
-    void put(const char* bytes, size_t length)
-    {
-        if (!complete || length >= capacity - used) {
-            complete = false;
-            return;
-        }
-        std::memcpy(out + used, bytes, length);
-        used += length;
-    }
-};
 
 bool isBreakAfter(char c) { return c == '\\' || c == '/' || c == ' '; }
 
@@ -53,9 +36,9 @@ bool breakLongLines(const char* text, char* out, size_t capacity, int maxWidth, 
     if (out == nullptr || capacity == 0) {
         return false;
     }
-    Output result{out, capacity};
+    BoundedOutput result{out, capacity};
     const char* line = text != nullptr ? text : "";
-    while (*line != '\0' && result.complete) {
+    while (*line != '\0' && !result.full) {
         const char* end = line;
         while (*end != '\0' && *end != '\n') {
             end += charLength(end);
@@ -82,5 +65,5 @@ bool breakLongLines(const char* text, char* out, size_t capacity, int maxWidth, 
     }
     out[result.used] = '\0';
     dropTrailingLeadByte(out);
-    return result.complete;
+    return !result.full;
 }

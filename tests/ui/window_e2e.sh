@@ -283,11 +283,17 @@ scenario_counts() {
   check "count after +2, -5 (stops at 0), +1" "$(saved_value Main_Count_0)" "1"
 }
 
-scenario_enter_launch() {
-  local marker=$work/launched.txt
+# One tab with one entry: cmd.exe writing "launched" into the marker file when started.
+marker_entry_ini() {
+  local marker=$1
   { printf '[Info]\nFileCheck = 0\n\n'; tab_info Main
     printf '[Tab_Main]\nMain_Total = 1\n'
     entry Main 0 'C:\windows\system32\cmd.exe' "/c echo launched> Z:${marker//\//\\}"; printf '\n'; } | write_ini
+}
+
+scenario_enter_launch() {
+  local marker=$work/launched.txt
+  marker_entry_ini "$marker"
   start_zelk || return
   driver key 0x0D >/dev/null   # Enter
   local end=$((SECONDS + 15))
@@ -299,9 +305,7 @@ scenario_enter_launch() {
 
 scenario_strip_clicks() {
   local marker=$work/launched.txt
-  { printf '[Info]\nFileCheck = 0\n\n'; tab_info Main
-    printf '[Tab_Main]\nMain_Total = 1\n'
-    entry Main 0 'C:\windows\system32\cmd.exe' "/c echo launched> Z:${marker//\//\\}"; printf '\n'; } | write_ini
+  marker_entry_ini "$marker"
   start_zelk || return
   # The strip's empty part, right of the only tab, passes the mouse on to the main window.
   xdotool mousemove $((origin_x + 300)) $((origin_y + 10)) click --repeat 2 --delay 80 1
