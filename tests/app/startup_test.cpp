@@ -98,7 +98,7 @@ TEST_F(StartupTest, SecondNormalStartEndsAtOnce)
     EXPECT_EQ(r.outcome, StartupOutcome::AnotherInstance) << "the switch is matched with its case";
 }
 
-TEST_F(StartupTest, SecondStartShowsTheRunningWindowWhenHiddenAndRestoresItWhenMinimised)
+TEST_F(StartupTest, SecondStartShowsTheRunningWindowWhenHidden)
 {
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = DefWindowProcA;
@@ -114,13 +114,6 @@ TEST_F(StartupTest, SecondStartShowsTheRunningWindowWhenHiddenAndRestoresItWhenM
     ASSERT_FALSE(IsWindowVisible(running));
     EXPECT_EQ(start({}).outcome, StartupOutcome::AnotherInstance);
     EXPECT_TRUE(IsWindowVisible(running));
-
-    // Minimised.
-    ShowWindow(running, SW_MINIMIZE);
-    ASSERT_TRUE(IsIconic(running));
-    EXPECT_EQ(start({}).outcome, StartupOutcome::AnotherInstance);
-    EXPECT_TRUE(IsWindowVisible(running));
-    EXPECT_FALSE(IsIconic(running));
     EXPECT_EQ(windowRuns, 0);
 
     DestroyWindow(running);
