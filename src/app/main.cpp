@@ -6,6 +6,7 @@
 
 #include "app/startup.h"
 #include "cache/cache_hooks.h"
+#include "popup/hook_parts.h"
 #include "ui/grid_parts.h"
 #include "ui/run_windows.h"
 
@@ -13,6 +14,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     installCacheHooks();
     installGridParts();
+    installHookLibraryParts();
     StartupHooksInUse.runWindows = runWindows;
     StartupResult result = runStartup(instance, __argc, __argv);
     return result.exitCode;

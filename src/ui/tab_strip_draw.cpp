@@ -10,6 +10,8 @@
 namespace {
 constexpr int DesktopBackgroundVersion = 8;
 
+bool windowManagerComposes() { return DwmApi.isCompositionEnabled(); }
+
 void fillBackground(HDC dc, const RECT& rect, TabDrawSettings& draw, HWND strip)
 {
     int width = rect.right - rect.left;
@@ -46,6 +48,8 @@ void fillBackground(HDC dc, const RECT& rect, TabDrawSettings& draw, HWND strip)
 }
 }
 
+bool (*TabCaptionComposition)() = windowManagerComposes;
+
 HFONT createTabCaptionFont(bool selected)
 {
     return CreateFontA(12, 0, 0, 0, selected ? 800 : 400, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, 0, 0, 2,
@@ -66,7 +70,7 @@ void drawTabItem(const DRAWITEMSTRUCT* item)
 
     if (isTabSlot(slot)) {
         TabDrawSettings& draw = TabRecords[slot].Draw;
-        if (draw.TabDrawUseColor == 4 && DwmApi.isCompositionEnabled()) {
+        if (draw.TabDrawUseColor == 4 && TabCaptionComposition != nullptr && TabCaptionComposition()) {
             draw.TabDrawUseColor = 3;
         }
         fillBackground(buffer, rect, draw, item->hwndItem);

@@ -8,3 +8,8 @@ void drawTabItem(const DRAWITEMSTRUCT* item);
 
 // The caption font: "ＭＳ ゴシック" 12 pixels high, bold for the selected tab.
 HFONT createTabCaptionFont(bool selected);
+
+// Whether desktop composition is on, as the captions ask it (the window manager's answer;
+// tests put their own here). With composition a desktop background becomes the
+// three-colour gradient for good.
+extern bool (*TabCaptionComposition)();

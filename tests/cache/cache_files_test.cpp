@@ -1,5 +1,6 @@
 #include "app/program_paths.h"
 #include "app/show_message.h"
+#include "app/startup.h"
 #include "app/system_settings.h"
 #include "cache/cache_files.h"
 #include "cache/cache_store.h"
@@ -17,13 +18,14 @@ struct Box {
     std::string text;
     std::string caption;
     UINT style;
+    HWND owner;
 };
 std::vector<Box> boxes;
 int answer = IDNO;
 
-int WINAPI answerBox(HWND, LPCSTR text, LPCSTR caption, UINT style)
+int WINAPI answerBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
 {
-    boxes.push_back({text, caption, style});
+    boxes.push_back({text, caption, style, owner});
     return answer;
 }
 
@@ -42,6 +44,11 @@ void writeBytes(const char* path, const std::vector<uint8_t>& bytes)
 struct CacheFilesTest : ::testing::Test {
     void SetUp() override
     {
+        // Start-up loads the caches once the main window exists; the boxes belong to it.
+        if (MainWindow == nullptr) {
+            MainWindow = CreateWindowExA(0, "STATIC", "zelk cache files test", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                         nullptr, GetModuleHandleA(nullptr), nullptr);
+        }
         MessageBoxInUse = answerBox;
         boxes.clear();
         answer = IDNO;
@@ -64,6 +71,8 @@ struct CacheFilesTest : ::testing::Test {
             CacheDirty[i] = 0;
         }
         RemoveDirectoryA(CacheFolderPath);
+        DestroyWindow(MainWindow);
+        MainWindow = nullptr;
     }
 
     // A good "Cache.arc" with one large picture.
@@ -127,6 +136,8 @@ TEST_F(CacheFilesTest, ChangedByteAsksAndNoLoadsNothing)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "エラー");
     EXPECT_EQ(boxes[0].style, 0x114u);
+    EXPECT_EQ(boxes[0].owner, MainWindow);
+    EXPECT_NE(boxes[0].owner, nullptr);
     EXPECT_EQ(boxes[0].text, std::string(CacheFilePaths[IconCacheArchive]) +
                                  "\r\nキャッシュの内容が変更されています\r\n正確なロードが行われないかもしれませんが、"
                                  "ロードを続行しますか？(非推奨)\r\n＊続行しない時はキャッシュはクリアされます");
@@ -193,6 +204,8 @@ TEST_F(CacheFilesTest, VerifiedFileThatCannotBeReadIsReportedAndEmptied)
     loadCacheArchives();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_ICONHAND));
+    EXPECT_EQ(boxes[0].owner, MainWindow);
+    EXPECT_NE(boxes[0].owner, nullptr);
     EXPECT_EQ(boxes[0].text.find(std::string(CacheFilePaths[IconCacheArchive]) + "\r\n上記キャッシュの読込に失敗しました"), 0u);
     EXPECT_EQ(readEntry("Cache\\Before", "kept?", nullptr, 0, IconCacheArchive), 0u) << "emptied";
     EXPECT_EQ(CacheDirty[IconCacheArchive], 1u);

@@ -4,17 +4,18 @@ zelk_test(ui_window_tests RESOURCES SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/window_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_messages_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/command_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/keyboard_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tab_strip_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tooltip_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drop_test.cpp
-  DEPS zelk_ui_window zelk_ui_grid zelk_registration)
+  DEPS zelk_ui_window zelk_ui_grid zelk_registration imm32)
 
 if(ZELK_WINDOWS)
   add_executable(window_driver ${CMAKE_CURRENT_LIST_DIR}/window_driver.cpp)
   target_link_libraries(window_driver PRIVATE comctl32)
   # Two runs of scenarios; each keeps its own X client and desktop window up throughout.
   set(window_e2e_session startup backgrounds tab_keys close_button second_start end_session menus context_menu
-      run_modes)
+      run_modes mouse_hook)
   set(window_e2e_entries f5_sort counts enter_launch strip_clicks drop_no_tab drop_files drop_shift)
   foreach(group session entries)
     add_test(NAME wine.ui_window_e2e_${group}
