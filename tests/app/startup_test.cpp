@@ -105,8 +105,8 @@ TEST_F(StartupTest, SecondStartShowsTheRunningWindowWhenHidden)
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = "ZELK_WINC";
     RegisterClassA(&windowClass);
-    HWND running = CreateWindowExA(WS_EX_TOOLWINDOW, "ZELK_WINC", "Zelk", WS_CAPTION | WS_SYSMENU, 40, 40, 200,
-                                   120, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND running = CreateWindowExA(WS_EX_TOOLWINDOW, "ZELK_WINC", "Zelk", WS_CAPTION | WS_SYSMENU, 1100, 900, 120,
+                                   60, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(running, nullptr);
     holdInstanceMutex();
 
