@@ -122,6 +122,8 @@ void redrawArrivedIcons()
     }
 }
 
+void eraseTabStripNext() { TabStrip.EraseNext = true; }
+
 void redrawGridPart() { redrawGrid(); }
 void refreshIconsPart() { refreshIcons(true); }
 void updateScrollRangePart() { updateScrollRange(); }
@@ -150,6 +152,7 @@ void installGridParts()
     fillPart(links.setClientSize, setClientSize);
     fillPart(links.compositionEnabled, compositionOn);
     fillPart(links.resolveRelative, absoluteFromRelative);
+    fillPart(links.eraseTabStripNext, eraseTabStripNext);
     fillPart(links.timerProcedure, &LifecycleHooksInUse.timerProcedure);
 
     WindowPartHooks& parts = WindowParts;
