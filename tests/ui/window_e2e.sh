@@ -102,7 +102,7 @@ start_zelk() {
   [ -n "$hold_pid" ] || hold_desktop || return 1
   local home=${home:-$work} exe=${exe:-./zelk.exe}
   cp "$bin/bin/zelk.exe" "$home/"
-  printf '[System]\r\nMutex=0\r\nUseCache=0\r\n' >"$home/sys.ini"
+  printf '[System]\r\nMutex=%s\r\nUseCache=%d\r\n' "${mutex:-0}" "${use_cache:-0}" >"$home/sys.ini"
   cp "$home/default.ini" "$work/default.ini.start" 2>/dev/null
   # The pointer stays off the window, so that no tooltip covers the samples.
   xdotool mousemove 1200 1000 >/dev/null 2>&1
@@ -227,6 +227,17 @@ scenario_close_button() {
   check "saved after command 18" "$(saved_value TabName_0)" '"Main"'
 }
 
+scenario_second_start() {
+  { printf '[Info]\n\n'; tab_info Main; } | write_ini
+  mutex=1 start_zelk || return
+  driver post 0x112 0xF060 0 >/dev/null   # the close box hides the window
+  check "hidden" "$(poll 5 0 visible)" "0"
+  (cd "$work" && LC_ALL=$ZELK_WINE_LOCALE timeout 30 wine ./zelk.exe) </dev/null >/dev/null 2>&1
+  check "second start's exit code" "$?" "0"
+  check "shown again by the second start" "$(poll 5 1 visible)" "1"
+  close_zelk
+}
+
 scenario_end_session() {
   { printf '[Info]\n\n'; tab_info Main Second; } | write_ini
   start_zelk || return
@@ -346,11 +357,17 @@ scenario_counts() {
   check "count after +2, -5 (stops at 0), +1" "$(saved_value Main_Count_0)" "1"
 }
 
-scenario_enter_launch() {
-  local marker=$work/launched.txt
+# One tab with one entry: cmd.exe writing "launched" into the marker file when started.
+marker_entry_ini() {
+  local marker=$1
   { printf '[Info]\nFileCheck = 0\n\n'; tab_info Main
     printf '[Tab_Main]\nMain_Total = 1\n'
     entry Main 0 'C:\windows\system32\cmd.exe' "/c echo launched> Z:${marker//\//\\}"; printf '\n'; } | write_ini
+}
+
+scenario_enter_launch() {
+  local marker=$work/launched.txt
+  marker_entry_ini "$marker"
   start_zelk || return
   driver key 0x0D >/dev/null   # Enter
   local end=$((SECONDS + 15))
@@ -358,6 +375,27 @@ scenario_enter_launch() {
   [ -s "$marker" ] || fail "Enter did not start the entry"
   close_zelk
   check "launch counted" "$(saved_value Main_Count_0)" "1"
+}
+
+scenario_strip_clicks() {
+  local marker=$work/launched.txt
+  marker_entry_ini "$marker"
+  start_zelk || return
+  # The strip's empty part, right of the only tab, passes the mouse on to the main window.
+  xdotool mousemove $((origin_x + 300)) $((origin_y + 10)) click --repeat 2 --delay 80 1
+  sleep 1
+  [ -s "$marker" ] && fail "a double click on the tab strip started the entry"
+  xdotool click 3
+  check "the tab menu on the strip's empty part" "$(poll 5 1 menu)" "1"
+  xdotool key Escape
+  check "tab menu closed" "$(poll 5 0 menu)" "0"
+  # Over the grid's first cell the same double click starts it.
+  xdotool mousemove $((origin_x + 30)) $((origin_y + 60)) click --repeat 2 --delay 80 1
+  local end=$((SECONDS + 15))
+  while [ ! -s "$marker" ] && [ $SECONDS -le $end ]; do sleep 0.1; done
+  [ -s "$marker" ] || fail "a double click on the cell did not start the entry"
+  close_zelk
+  check "only the cell's double click counted" "$(saved_value Main_Count_0)" "1"
 }
 
 scenario_drop_no_tab() {
@@ -596,6 +634,38 @@ scenario_popup() {
   unset ZELK_LAUNCH_PROBE_OUT
 }
 
+# A start without cache files: the window shows at once while the icons are fetched behind
+# it; closing at once (icons still pending) ends the program cleanly with every entry saved,
+# and a run that lets the fetching finish writes both icon caches.
+scenario_cold_icons() {
+  local programs=() p n
+  for p in "$WINEPREFIX"/drive_c/windows/system32/*.exe; do programs+=("C:\\windows\\system32\\$(basename "$p")"); done
+  [ ${#programs[@]} -gt 10 ] || { fail "no programs in the prefix"; return; }
+  {
+    printf '[Info]\nFileCheck = 0\n\n'
+    tab_info One Two
+    for tab in One Two; do
+      printf '[Tab_%s]\n%s_Total = 60\n' "$tab" "$tab"
+      for n in $(seq 0 59); do entry "$tab" "$n" "${programs[$((n % ${#programs[@]}))]}"; done
+      printf '\n'
+    done
+  } | write_ini
+  use_cache=1
+  start_zelk || { use_cache=0; return; }
+  close_zelk
+  check "entries saved after closing with icons pending" "$(saved_value Two_Total)" "60"
+  start_zelk || { use_cache=0; return; }
+  sleep 2
+  close_zelk
+  use_cache=0
+  local archive size
+  for archive in Cache.arc CacheSmall.arc; do
+    size=$(stat -c %s "$work/Cache/$archive" 2>/dev/null || echo 0)
+    [ "$size" -gt 1000 ] || fail "$archive was not written ($size bytes)"
+  done
+  check "entries saved" "$(saved_value One_Total)" "60"
+}
+
 # Small damaged or hand-edited files, one run each: after a start and a close either every
 # entry is still in default.ini, or a complete copy of the original lies beside it and the
 # user was told its name; a second run keeps that copy and the .bak of the state before it.
@@ -668,6 +738,9 @@ mount_disk() {
   mount -t tmpfs -o size=$1 tmpfs "$disk" || { fail "cannot mount a tmpfs (needs root)"; disk=; return 1; }
   ln -sfn "$disk" "$WINEPREFIX/dosdevices/g:"
 }
+# Room for the program, its files and a little more: a fixed size broke the scenarios as
+# soon as the (unoptimised) program outgrew it.
+disk_room() { echo $(($(stat -c %s "$bin/bin/zelk.exe") + 2 * 1024 * 1024)); }
 unmount_disk() {
   [ -n "$disk" ] || return 0
   rm -f "$WINEPREFIX/dosdevices/g:"
@@ -682,7 +755,7 @@ settings_with_entries() {
 
 scenario_full_disk() {
   settings_with_entries
-  mount_disk 6m || return
+  mount_disk "$(disk_room)" || return
   cp "$work/default.ini" "$disk/default.ini"
   # Only the start-up is let in; then the disk is filled to the last byte.
   home=$disk exe='G:\zelk.exe' start_zelk || { unmount_disk; return; }
@@ -712,7 +785,7 @@ scenario_full_disk() {
 
 scenario_read_only_folder() {
   settings_with_entries
-  mount_disk 6m || return
+  mount_disk "$(disk_room)" || return
   cp "$work/default.ini" "$disk/default.ini"
   cp "$bin/bin/zelk.exe" "$disk/"
   printf '[System]\r\nMutex=0\r\nUseCache=0\r\n' >"$disk/sys.ini"
