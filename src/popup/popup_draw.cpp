@@ -165,15 +165,17 @@ bool drawEntryItem(const DRAWITEMSTRUCT* item, HFONT font)
 }
 }
 
-PopupFont::PopupFont()
+HFONT createPopupFont()
 {
     LOGFONTA face = {};
     face.lfHeight = 12;
     face.lfCharSet = SHIFTJIS_CHARSET;
     face.lfQuality = PROOF_QUALITY;
     std::strcpy(face.lfFaceName, "ＭＳ ゴシック");
-    font_ = CreateFontIndirectA(&face);
+    return CreateFontIndirectA(&face);
 }
+
+PopupFont::PopupFont() : font_(createPopupFont()) {}
 
 PopupFont::~PopupFont()
 {
@@ -210,10 +212,15 @@ bool measurePopupItem(MEASUREITEMSTRUCT* item)
         }
         text = entry->Name;
     }
-    ItemFont font;
-    HDC dc = GetDC(nullptr);
-    SIZE size = textExtent(dc, font.font(), text);
-    ReleaseDC(nullptr, dc);
+    SIZE size = {0, 0};
+    if (PopupLauncher.MeasureDc != nullptr) {
+        GetTextExtentPoint32A(PopupLauncher.MeasureDc, text, static_cast<int>(std::strlen(text)), &size);
+    } else {
+        ItemFont font;
+        HDC dc = GetDC(nullptr);
+        size = textExtent(dc, font.font(), text);
+        ReleaseDC(nullptr, dc);
+    }
     item->itemWidth = static_cast<UINT>(size.cx + 10);
     item->itemHeight = static_cast<UINT>(GetSystemMetrics(SM_CYSMICON) + 4);
     return true;

@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
-// The launcher's font ("ＭＳ ゴシック", 12 pixels), made once per menu.
+// The launcher's font ("ＭＳ ゴシック", 12 pixels); the caller deletes it.
+HFONT createPopupFont();
+
+// The same font for one piece of drawing outside an open launcher.
 class PopupFont {
 public:
     PopupFont();

@@ -29,6 +29,12 @@ HMENU buildTabSubmenu(int32_t tab, uint32_t& nextId)
     return submenu;
 }
 
+bool shownTab(int32_t tab)
+{
+    return TabStrip.Window != nullptr && currentTab(TabStrip.Window) == tab;
+}
+}
+
 HMENU buildPopupLauncherMenu()
 {
     HMENU top = CreatePopupMenu();
@@ -52,10 +58,28 @@ HMENU buildPopupLauncherMenu()
     return top;
 }
 
-bool shownTab(int32_t tab)
+PopupMenuTools::PopupMenuTools() : font_(createPopupFont()), dc_(CreateCompatibleDC(nullptr)), previous_(nullptr)
 {
-    return TabStrip.Window != nullptr && currentTab(TabStrip.Window) == tab;
+    if (dc_ != nullptr && font_ != nullptr) {
+        previous_ = SelectObject(dc_, font_);
+    }
+    PopupLauncher.Font = font_;
+    PopupLauncher.MeasureDc = font_ != nullptr ? dc_ : nullptr;
 }
+
+PopupMenuTools::~PopupMenuTools()
+{
+    PopupLauncher.Font = nullptr;
+    PopupLauncher.MeasureDc = nullptr;
+    if (dc_ != nullptr) {
+        if (previous_ != nullptr) {
+            SelectObject(dc_, previous_);
+        }
+        DeleteDC(dc_);
+    }
+    if (font_ != nullptr) {
+        DeleteObject(font_);
+    }
 }
 
 int32_t popupEntryCount(int32_t tab)
@@ -72,15 +96,13 @@ void openPopupLauncher(HWND mainWindow)
     if (top == nullptr) {
         return;
     }
-    PopupFont font;
-    PopupLauncher.Font = font.get();
+    PopupMenuTools tools;
     PopupLauncher.PopupOpen = true;
     PostMessageA(mainWindow, WM_NULL, 0, 0);
     POINT pointer{};
     GetCursorPos(&pointer);
     TrackPopupMenu(top, 0, pointer.x, pointer.y, 0, mainWindow, nullptr);
     DestroyMenu(top);  // the submenus go with it
-    PopupLauncher.Font = nullptr;
 }
 
 void launchPopupEntry(HWND mainWindow, uint32_t id)

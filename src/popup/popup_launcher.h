@@ -18,9 +18,26 @@ struct PopupLauncherState {
     uint16_t CommandItem = 0;
     char TabNames[TabSlotCount][TabNameCapacity] = {};  // item data of the tab items
     HFONT Font = nullptr;                               // one font for the whole menu
+    HDC MeasureDc = nullptr;  // a memory DC with Font selected, for measuring the items
+};
+
+// The font and the measuring DC of one open menu; the fields are cleared again when it goes.
+class PopupMenuTools {
+public:
+    PopupMenuTools();
+    ~PopupMenuTools();
+    PopupMenuTools(const PopupMenuTools&) = delete;
+    PopupMenuTools& operator=(const PopupMenuTools&) = delete;
+
+private:
+    HFONT font_;
+    HDC dc_;
+    HGDIOBJ previous_;
 };
 extern PopupLauncherState PopupLauncher;
 
+// The launcher's menu: a submenu of owner-drawn entry items per tab that has a name.
+HMENU buildPopupLauncherMenu();
 // Builds and tracks the menu; nothing while a modal dialog, a menu or a command is active.
 void openPopupLauncher(HWND mainWindow);
 // Command handler of the entry items (4096 on); other ids are ignored.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_mode.h"
 #include "app/startup.h"
 #include "model/item_test_support.h"
 #include "popup/popup_commands.h"
@@ -159,5 +160,31 @@ TEST_F(PopupMenuTest, ItemsAreMeasuredWithTheLaunchersFont)
     missing.CtlType = ODT_MENU;
     missing.itemID = 4096;
     EXPECT_FALSE(measurePopupItem(&missing)) << "no entry behind the id";
+}
+}
+
+namespace {
+void CALLBACK closeMenus(HWND, UINT, UINT_PTR, DWORD)
+{
+    EndMenu();
+}
+
+TEST_F(PopupMenuTest, LauncherHoldsStillWhileADialogAMenuOrACommandRuns)
+{
+    HWND window = CreateWindowExA(0, "STATIC", "owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    UINT_PTR safety = SetTimer(nullptr, 0, 500, closeMenus);  // a menu that opened is closed again
+    for (uint32_t mode : {ModalDialogOpen, MenuLoopActive, CommandInProgress}) {
+        PopupLauncher.PopupOpen = false;
+        setRunMode(mode);
+        openPopupLauncher(window);
+        clearRunMode(mode);
+        EXPECT_FALSE(PopupLauncher.PopupOpen) << std::hex << mode;
+    }
+    openPopupLauncher(window);
+    EXPECT_TRUE(PopupLauncher.PopupOpen) << "without them it opens";
+    PopupLauncher.PopupOpen = false;
+    KillTimer(nullptr, safety);
+    DestroyWindow(window);
 }
 }
