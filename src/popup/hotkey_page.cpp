@@ -13,6 +13,7 @@
 #include "popup/popup_menu_list.h"
 #include "settings/settings_tables.h"
 #include "ui/dialog_tooltips.h"
+#include "ui/sheet_page.h"
 #include "../resources/dialogs_popup_ids.h"
 
 namespace {
@@ -202,15 +203,11 @@ INT_PTR CALLBACK hotKeyPageProc(HWND page, UINT message, WPARAM wParam, LPARAM l
         onCommand(page, LOWORD(wParam));
         return TRUE;
     case WM_NOTIFY: {
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header == nullptr || (header->code != PSN_APPLY && header->code != PSN_RESET)) {
-            return FALSE;
-        }
-        if (header->code == PSN_APPLY) {
+        const SheetPageEnd end = answerSheetPageEnd(page, lParam);
+        if (end == SheetPageEnd::Apply) {
             storePage(page);
         }
-        SetWindowLongPtrA(page, DWLP_MSGRESULT, PSNRET_NOERROR);
-        return TRUE;
+        return end != SheetPageEnd::None;
     }
     case WM_DESTROY:
         releaseDialogTooltips(page);

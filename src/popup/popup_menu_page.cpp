@@ -8,6 +8,7 @@
 #include "popup/path_edit.h"
 #include "popup/popup_menu_list.h"
 #include "ui/dialog_tooltips.h"
+#include "ui/sheet_page.h"
 #include "../resources/dialogs_popup_ids.h"
 
 namespace {
@@ -146,14 +147,8 @@ INT_PTR CALLBACK popupMenuPageProc(HWND page, UINT message, WPARAM wParam, LPARA
     case WM_COMMAND:
         onCommand(page, LOWORD(wParam), HIWORD(wParam));
         return TRUE;
-    case WM_NOTIFY: {
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header != nullptr && (header->code == PSN_APPLY || header->code == PSN_RESET)) {
-            SetWindowLongPtrA(page, DWLP_MSGRESULT, PSNRET_NOERROR);
-            return TRUE;
-        }
-        return FALSE;
-    }
+    case WM_NOTIFY:
+        return answerSheetPageEnd(page, lParam) != SheetPageEnd::None;
     case WM_DESTROY:
         releaseDialogTooltips(page);
         return FALSE;

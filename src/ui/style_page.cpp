@@ -10,6 +10,7 @@
 #include "app/show_message.h"
 #include "app/startup.h"
 #include "ui/dialog_tooltips.h"
+#include "ui/sheet_page.h"
 #include "ui/grid_sources.h"
 #include "ui/render_grid.h"
 #include "ui/style_records.h"
@@ -194,14 +195,8 @@ INT_PTR CALLBACK stylePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lP
     case WM_COMMAND:
         onPageCommand(page, LOWORD(wParam));
         return TRUE;
-    case WM_NOTIFY: {
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header != nullptr && (header->code == PSN_APPLY || header->code == PSN_RESET)) {
-            SetWindowLongPtrA(page, DWLP_MSGRESULT, PSNRET_NOERROR);
-            return TRUE;
-        }
-        return FALSE;
-    }
+    case WM_NOTIFY:
+        return answerSheetPageEnd(page, lParam) != SheetPageEnd::None;
     case WM_DESTROY:
         releaseDialogTooltips(page);
         return FALSE;
