@@ -410,7 +410,9 @@ void paintGrid(HWND window)
     const GridLayout& layout = Grid.Layout;
     const int width = layout.Columns * layout.CellWidth;
     const int height = layout.Rows * layout.CellHeight;
-    if (dc != nullptr && buffers.Paint.ready() && buffers.Composite.ready()) {
+    // Nothing left to update (the paint was asked for after the window had been painted):
+    // the copy and the grid lines would all be clipped away.
+    if (dc != nullptr && !IsRectEmpty(&paint.rcPaint) && buffers.Paint.ready() && buffers.Composite.ready()) {
         BitBlt(buffers.Paint.Dc, 0, 0, buffers.Paint.Width, buffers.Paint.Height, buffers.Composite.Dc, 0, 0,
                SRCCOPY);
         const int32_t tab = gridCurrentTab();
