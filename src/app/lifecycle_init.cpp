@@ -7,6 +7,8 @@
 #include "app/lifecycle_window.h"
 #include "app/program_paths.h"
 #include "app/run_mode.h"
+#include "app/save_report.h"
+#include "app/settings_guard.h"
 #include "app/startup.h"
 #include "app/system_library.h"
 #include "app/system_settings.h"
@@ -39,6 +41,10 @@ constexpr UINT SortByNameItem = 21;
 constexpr UINT SortByCountItem = 22;
 constexpr UINT SortByCountThenNameItem = 23;
 constexpr int32_t MinimumAlpha = 20;
+// "SaveMinute" holds milliseconds; a stored value outside 1 to 60 minutes is brought
+// inside, so that the periodic save neither runs back to back nor never.
+constexpr int32_t ShortestSavePeriod = 60000;
+constexpr int32_t LongestSavePeriod = 3600000;
 
 int currentVersionCode()
 {
@@ -87,6 +93,16 @@ void loadOwnedLists()
     loadItems(SystemSettings.useCache != 0, InfoSettings.FileCheck != 0, InfoSettings.DeadLink != 0);
     if (Styles.Count == 0) {
         setDefaultStyles();
+    }
+    keepWhatWasNotLoaded(LoadedSettingsPath);
+}
+
+void clampSavePeriod()
+{
+    if (InfoSettings.SaveMinute < ShortestSavePeriod) {
+        InfoSettings.SaveMinute = ShortestSavePeriod;
+    } else if (InfoSettings.SaveMinute > LongestSavePeriod) {
+        InfoSettings.SaveMinute = LongestSavePeriod;
     }
 }
 
@@ -213,7 +229,7 @@ void setDefaultStyles()
 int loadSettingsDocument()
 {
     clearSettingsDocument();
-    if (std::strlen(SettingsFilePath) > PathCapacity - 1 || !SettingsDocument.load(SettingsFilePath)) {
+    if (std::strlen(SettingsFilePath) > PathCapacity - 1 || loadJudgedSettings(SettingsFilePath) != 1) {
         return 0;
     }
     copyText(LoadedSettingsPath, sizeof LoadedSettingsPath, SettingsFilePath);
@@ -225,6 +241,8 @@ void initialise()
 {
     HWND window = MainWindow;
     clearSettingsDocument();
+    startSettingsRun();
+    resetSaveReports();
     callHook(LifecycleHooksInUse.stopExitWaiter);
     clearItemStore();
     removeAllTabs(TabStrip.Window);
@@ -234,6 +252,7 @@ void initialise()
 
     if (loadSettingsDocument() == 1) {
         loadBindings(InfoBindings, InfoBindingCount);
+        clampSavePeriod();
         if (hasRunMode(OnCdRomDrive)) {
             applyCdRomOverrides();
         }

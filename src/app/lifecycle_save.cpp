@@ -5,7 +5,10 @@
 #include "app/lifecycle_window.h"
 #include "app/program_paths.h"
 #include "app/run_mode.h"
+#include "app/save_report.h"
 #include "app/settings_file.h"
+#include "app/settings_guard.h"
+#include "app/show_message.h"
 #include "app/startup.h"
 #include "app/system_settings.h"
 #include "launch/shortcut_installer.h"
@@ -79,6 +82,48 @@ const char* saveTarget()
 
 // A message box shown while saving may let a second close request in.
 bool ShutdownRunning = false;
+
+constexpr UINT RetryOrQuitText = 965;
+
+// The run's first save turns the file as it was at start into ".bak"; later saves leave
+// that ".bak" alone, so the state before the run survives the whole run.
+bool writeSettingsFile(const char* target)
+{
+    if (!settingsMayBeWritten(target)) {
+        return false;
+    }
+    const bool backup = saveMakesBackup(target);
+    uint32_t error = 0;
+    if (!saveSettingsFile(SettingsDocument, target, backup, &error)) {
+        noteFileSaveFailed(target, error);
+        return false;
+    }
+    if (backup) {
+        backupTaken(target);
+    }
+    noteFileSaved(target);
+    return true;
+}
+
+// At the end nothing is lost unnoticed: while a file still fails, the user chooses
+// between trying again and quitting without it.
+void saveOrLetTheUserQuit(HWND window)
+{
+    holdSaveReports(true);
+    saveAll();
+    char path[PathCapacity];
+    DWORD error = 0;
+    while (firstFailingSave(path, error)) {
+        char reason[256];
+        describeSaveError(error, reason, sizeof reason);
+        if (showMessage(window, GetModuleHandleA(nullptr), CaptionError, MB_RETRYCANCEL | MB_ICONHAND,
+                        RetryOrQuitText, path, reason) != IDRETRY) {
+            break;
+        }
+        saveAll();
+    }
+    holdSaveReports(false);
+}
 }
 
 bool saveAll()
@@ -99,7 +144,7 @@ bool saveAll()
     saveTabInfo();
     saveItems();
 
-    bool saved = saveSettingsFile(SettingsDocument, saveTarget());
+    bool saved = writeSettingsFile(saveTarget());
     if (SystemSettings.useCache != 0) {
         callHook(LifecycleHooksInUse.saveCacheArchives);
     }
@@ -130,7 +175,7 @@ void shutdown(HWND mainWindow, ShutdownCause cause)
     releaseHotkeysAndHook(mainWindow);
     callHook(LifecycleHooksInUse.stopAllTabSync);
     callHook(LifecycleHooksInUse.freeDirectoryChangeFunctions);
-    saveAll();
+    saveOrLetTheUserQuit(mainWindow);
     callHook(LifecycleHooksInUse.stopExitWaiter);
     clearItemStore();
     callHook(LifecycleHooksInUse.destroyChildWindows);

@@ -33,6 +33,21 @@ int askVersionCode()
     return StartupHooksInUse.versionCode ? StartupHooksInUse.versionCode() : windowsVersionCode();
 }
 
+// The close box only hides the window, and a hidden window stays hidden when it is merely
+// activated: it is shown first, restored when minimised, then brought to the front.
+void bringToFront(HWND running)
+{
+    if (running == nullptr) {
+        return;
+    }
+    ShowWindow(running, SW_SHOW);
+    if (IsIconic(running)) {
+        ShowWindow(running, SW_RESTORE);
+    }
+    SetActiveWindow(running);
+    SetForegroundWindow(running);
+}
+
 // Returns the mutex (or nullptr when none is wanted); sets anotherRunning when an
 // instance already holds it, after bringing that instance to the front.
 HANDLE takeSingleInstance(bool& anotherRunning)
@@ -43,11 +58,7 @@ HANDLE takeSingleInstance(bool& anotherRunning)
     }
     HANDLE mutex = CreateMutexA(nullptr, FALSE, InstanceMutexName);
     if (mutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
-        HWND running = FindWindowA("ZELK_WINC", "Zelk");
-        if (running != nullptr) {
-            SetActiveWindow(running);
-            SetForegroundWindow(running);
-        }
+        bringToFront(FindWindowA("ZELK_WINC", "Zelk"));
         CloseHandle(mutex);
         anotherRunning = true;
         return nullptr;

@@ -18,7 +18,7 @@ bool reachableNamed(const CIniSection* section, const char* name)
 
 }  // namespace
 
-CIni::CIni() : sections_(nullptr), texts_(), count_(0), capacity_(0), lastFound_(-1) {}
+CIni::CIni() : sections_(nullptr), texts_(), count_(0), capacity_(0), lastFound_(-1), unreadLines_(0) {}
 
 CIni::~CIni()
 {

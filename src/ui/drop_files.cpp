@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include "app/show_message.h"
+#include "app/startup.h"
 #include "app/text.h"
 #include "launch/launch_entry.h"
 #include "model/registration_drop.h"
@@ -56,6 +58,12 @@ void onDropFiles(HWND window, HDROP drop)
     }
     if (handleDrop(window, drop)) {
         refreshAfterDrop(window);
+        // Names too long for any path buffer were left out: one message for the whole drop.
+        uint32_t overlong = overlongDroppedFileCount(drop);
+        if (overlong > 0) {
+            showMessage(window, ProgramInstance, CaptionError, MB_ICONHAND, OverlongDropMessage,
+                        static_cast<int>(overlong));
+        }
     }
     DragFinish(drop);
 }

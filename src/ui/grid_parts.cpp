@@ -102,6 +102,8 @@ void prepareGridDrawing(HWND window)
     redrawGrid();
 }
 
+void eraseTabStripNext() { TabStrip.EraseNext = true; }
+
 void redrawGridPart() { redrawGrid(); }
 void refreshIconsPart() { refreshIcons(true); }
 void updateScrollRangePart() { updateScrollRange(); }
@@ -130,6 +132,7 @@ void installGridParts()
     fillPart(links.setClientSize, setClientSize);
     fillPart(links.compositionEnabled, compositionOn);
     fillPart(links.resolveRelative, absoluteFromRelative);
+    fillPart(links.eraseTabStripNext, eraseTabStripNext);
     fillPart(links.timerProcedure, &LifecycleHooksInUse.timerProcedure);
 
     WindowPartHooks& parts = WindowParts;

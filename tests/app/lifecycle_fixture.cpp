@@ -7,6 +7,9 @@
 #include "app/lifecycle.h"
 #include "app/program_paths.h"
 #include "app/run_mode.h"
+#include "app/save_report.h"
+#include "app/settings_guard.h"
+#include "app/show_message.h"
 #include "app/startup.h"
 #include "app/system_settings.h"
 #include "model/item_store.h"
@@ -18,6 +21,8 @@
 
 std::vector<std::string> LifecycleCalls;
 std::vector<int32_t> FakePopupMenuIds;
+std::vector<std::string> LifecycleBoxes;
+std::vector<int> LifecycleBoxAnswers;
 
 namespace {
 constexpr char WindowClass[] = "ZELK_LIFECYCLE_TEST";
@@ -36,6 +41,7 @@ void removeTree(const std::string& path)
             if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                 removeTree(child);
             } else {
+                SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
                 DeleteFileA(child.c_str());
             }
         } while (FindNextFileA(find, &data));
@@ -45,6 +51,17 @@ void removeTree(const std::string& path)
 }
 
 void record(const char* what) { LifecycleCalls.push_back(what); }
+
+int WINAPI recordBox(HWND, LPCSTR text, LPCSTR, UINT)
+{
+    LifecycleBoxes.push_back(text);
+    if (LifecycleBoxAnswers.empty()) {
+        return IDCANCEL;
+    }
+    int answer = LifecycleBoxAnswers.front();
+    LifecycleBoxAnswers.erase(LifecycleBoxAnswers.begin());
+    return answer;
+}
 
 void savePopupList()
 {
@@ -126,6 +143,11 @@ void LifecycleTest::SetUp()
     SystemSettings.useCache = 1;
     LifecycleCalls.clear();
     FakePopupMenuIds = {};
+    LifecycleBoxes.clear();
+    LifecycleBoxAnswers.clear();
+    MessageBoxInUse = recordBox;
+    startSettingsRun();
+    resetSaveReports();
     installRecordingHooks();
     Grid = standardGridState();
 
@@ -158,6 +180,7 @@ void LifecycleTest::TearDown()
     RunModeFlags = 0;
     LifecycleHooksInUse = LifecycleHooks{};
     clearSettingsDocument();
+    MessageBoxInUse = MessageBoxA;
 }
 
 void LifecycleTest::writeSettings(const std::string& text, const char* name)
