@@ -26,6 +26,13 @@
 namespace {
 using TabStripTest = WindowTest;
 
+// A part of the screen where no window of the tests that run beside these lies (the grid
+// window's suite keeps its window shown at the main window's usual place).
+void moveToQuietPlace(HWND window)
+{
+    SetWindowPos(window, nullptr, 700, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 std::string tabName(HWND strip, int position)
 {
     char name[TabNameCapacity] = "";
@@ -406,6 +413,7 @@ TEST_F(CaptionTest, BackgroundFollowsTheFillKindAndADesktopUnderCompositionBecom
     const COLORREF end = RGB(0, 0, 200);
     const COLORREF screen = RGB(0, 128, 255);
     // What the screen shows under the tab (the hidden window leaves the desktop there).
+    moveToQuietPlace(window);
     POINT origin = {0, 0};
     ClientToScreen(strip, &origin);
     HDC desktop = GetDC(nullptr);
@@ -589,6 +597,7 @@ TEST_F(TabSwitchTest, ASwitchLeavesTheScrollBarUnpaintedWhenItsRangeStays)
     addEntries(0, 40);
     addEntries(1, 40);
     selectTab(strip, 0);
+    moveToQuietPlace(window);
     ShowWindow(window, SW_SHOWNOACTIVATE);
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     ASSERT_FALSE(GetUpdateRect(bar, nullptr, FALSE));
