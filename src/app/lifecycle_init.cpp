@@ -250,6 +250,7 @@ void initialise()
     killMainWindowTimers(window);
     DragAcceptFiles(window, hasRunMode(ViewMode) ? FALSE : TRUE);
 
+    callHook(LifecycleHooksInUse.deferIconFetches);
     if (loadSettingsDocument() == 1) {
         loadBindings(InfoBindings, InfoBindingCount);
         clampSavePeriod();
@@ -276,6 +277,7 @@ void initialise()
     callHook(LifecycleHooksInUse.updateScrollBar);
     clearSettingsDocument();
     finishByMode(window);
+    callHook(LifecycleHooksInUse.startIconFetches);
     InfoSettings.VersionMajor = 1;
     InfoSettings.VersionMiner = 5;
 }
