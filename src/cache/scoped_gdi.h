@@ -41,8 +41,10 @@ private:
 };
 
 inline BOOL WINAPI deleteGdiBitmap(HBITMAP bitmap) { return DeleteObject(bitmap); }
+inline BOOL WINAPI deleteGdiFont(HFONT font) { return DeleteObject(font); }
 
 using ScopedBitmap = ScopedHandle<HBITMAP, deleteGdiBitmap>;
+using ScopedFont = ScopedHandle<HFONT, deleteGdiFont>;
 using ScopedIcon = ScopedHandle<HICON, DestroyIcon>;
 using ScopedMemoryDc = ScopedHandle<HDC, DeleteDC>;
 

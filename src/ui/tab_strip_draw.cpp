@@ -4,6 +4,7 @@
 
 #include "app/dwm_api.h"
 #include "app/windows_version.h"
+#include "cache/scoped_gdi.h"
 #include "model/tabs.h"
 #include "ui/gradient_draw.h"
 
@@ -11,6 +12,18 @@ namespace {
 constexpr int DesktopBackgroundVersion = 8;
 
 bool windowManagerComposes() { return DwmApi.isCompositionEnabled(); }
+
+// Normal and bold caption fonts, made once instead of once per caption and paint.
+ScopedFont CaptionFonts[2];
+
+HFONT captionFont(bool selected)
+{
+    ScopedFont& font = CaptionFonts[selected ? 1 : 0];
+    if (!font) {
+        font.reset(createTabCaptionFont(selected));
+    }
+    return font.get();
+}
 
 void fillBackground(HDC dc, const RECT& rect, TabDrawSettings& draw, HWND strip)
 {
@@ -56,9 +69,21 @@ HFONT createTabCaptionFont(bool selected)
                        0x11, "ＭＳ ゴシック");
 }
 
+void releaseTabCaptionFonts()
+{
+    for (ScopedFont& font : CaptionFonts) {
+        font.reset();
+    }
+}
+
 void drawTabItem(const DRAWITEMSTRUCT* item)
 {
     if (item == nullptr || TabStrip.CaptionDC == nullptr) {
+        return;
+    }
+    // The control asks for every tab it shows; a caption outside the part being painted
+    // would only be clipped away.
+    if (!RectVisible(item->hDC, &item->rcItem)) {
         return;
     }
     int slot = static_cast<int>(item->itemID);
@@ -83,8 +108,7 @@ void drawTabItem(const DRAWITEMSTRUCT* item)
     tab.cchTextMax = sizeof text;
     SendMessageA(item->hwndItem, TCM_GETITEMA, item->itemID, reinterpret_cast<LPARAM>(&tab));
 
-    HFONT font = createTabCaptionFont((item->itemState & ODS_SELECTED) != 0);
-    HGDIOBJ previous = SelectObject(buffer, font);
+    HGDIOBJ previous = SelectObject(buffer, captionFont((item->itemState & ODS_SELECTED) != 0));
     SIZE extent = {};
     int length = lstrlenA(text);
     GetTextExtentPoint32A(buffer, text, length, &extent);
@@ -93,7 +117,6 @@ void drawTabItem(const DRAWITEMSTRUCT* item)
     SetBkMode(buffer, TRANSPARENT);
     TextOutA(buffer, x, y, text, length);
     SelectObject(buffer, previous);
-    DeleteObject(font);
 
     BitBlt(item->hDC, rect.left, rect.top, width, height, buffer, rect.left, rect.top, SRCCOPY);
 }
