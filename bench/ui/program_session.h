@@ -79,10 +79,12 @@ inline bool writeSettings(const std::string& file, const std::vector<std::string
     return fclose(out) == 0;
 }
 
-inline bool writeEmptySettings(const std::string& file)
+// The empty start is a first start without "default.ini": an empty file is one the program
+// keeps aside and reports, which would hold the start at that message.
+inline bool removeSettings(const std::string& file)
 {
-    FILE* blank = fopen(file.c_str(), "wb");
-    return blank != nullptr && fclose(blank) == 0;
+    DeleteFileA(file.c_str());
+    return GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES;
 }
 
 // A folder with a copy of the program and a "sys.ini" with the icon caches on.

@@ -1,5 +1,5 @@
 // A session of the real zelk.exe with 30 tabs x 255 entries and warm icon caches, against
-// one with an empty settings file, side by side in one run:
+// one without a settings file, side by side in one run:
 //   - the peak working set of the process after start and after showing every tab;
 //   - a tab switch (the strip's wheel handler, which composes the new tab's grid, then the
 //     paint of the window) against a bare message round trip to the same window, for the
@@ -136,7 +136,7 @@ int main()
         return 1;
     }
     if (!session::writeSettings(full + "\\default.ini", session::systemPrograms(), Tabs, EntriesPerTab) ||
-        !session::writeEmptySettings(empty + "\\default.ini")) {
+        !session::removeSettings(empty + "\\default.ini")) {
         std::printf("window session: could not write the settings files\n");
         return 1;
     }

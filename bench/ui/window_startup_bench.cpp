@@ -1,6 +1,6 @@
 // Start-up of the real zelk.exe with a settings file of 30 tabs x 255 entries, side by side
-// in one run against an empty settings file:
-//   empty  - empty settings file;
+// in one run against a start without settings:
+//   empty  - no settings file;
 //   warm   - the full file with the icon caches of an earlier run;
 //   cold   - the full file with the cache files deleted.
 // "Painted" is the time from process creation until the main window is visible, answers a
@@ -178,7 +178,7 @@ int main()
         return 1;
     }
     const std::vector<std::string> programs = session::systemPrograms();
-    if (!session::writeEmptySettings(empty + "\\default.ini") ||
+    if (!session::removeSettings(empty + "\\default.ini") ||
         !session::writeSettings(full + "\\default.ini", programs, Tabs, EntriesPerTab) ||
         !session::writeSettings(cold + "\\default.ini", programs, Tabs, EntriesPerTab)) {
         printf("window startup: could not write the settings file\n");
