@@ -91,10 +91,15 @@ function(zelk_bench name)
   if(NOT A_CORE AND NOT ZELK_WINDOWS)
     return()
   endif()
-  add_executable(${name} ${A_SOURCES})
+  # Built only on request (tools/bench.sh builds the target "benchmarks").
+  add_executable(${name} EXCLUDE_FROM_ALL ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  if(NOT TARGET benchmarks)
+    add_custom_target(benchmarks)
+  endif()
+  add_dependencies(benchmarks ${name})
 endfunction()
 
 # zelk.exe: the entry point and every Windows-side library of the subsystems.

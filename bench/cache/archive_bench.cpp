@@ -2,7 +2,7 @@
 // pictures, most documents sharing the pictures of their type), against writing and reading
 // the same number of bytes with one fwrite / fread.
 #include "cache/cache_store.h"
-#include "cache/safe_file.h"
+#include "base/safe_file.h"
 #include "cache/cache_bench_timing.h"
 
 #include <cstdio>

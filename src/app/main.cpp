@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
+#include "app/cache_hooks.h"
 #include "app/startup.h"
-#include "cache/cache_hooks.h"
 #include "ui/grid_parts.h"
 #include "ui/run_windows.h"
 

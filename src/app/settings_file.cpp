@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/text.h"
-#include "cache/safe_file.h"
+#include "base/safe_file.h"
+#include "base/text.h"
 #include "settings/ini.h"
 
 namespace {

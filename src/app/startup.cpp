@@ -1,17 +1,14 @@
 #include "app/startup.h"
 
-#include "app/program_paths.h"
-#include "app/run_mode.h"
-#include "app/show_message.h"
-#include "app/system_library.h"
-#include "app/system_settings.h"
-#include "app/version_code.h"
-#include "app/windows_version.h"
+#include "base/program_paths.h"
+#include "base/run_mode.h"
+#include "base/version_code.h"
 #include "settings/ini.h"
+#include "settings/system_settings.h"
+#include "win/show_message.h"
+#include "win/system_library.h"
+#include "win/windows_version.h"
 
-HINSTANCE ProgramInstance = nullptr;
-HWND MainWindow = nullptr;
-HWND LayerDialog = nullptr;
 StartupHooks StartupHooksInUse;
 
 namespace {

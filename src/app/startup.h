@@ -1,13 +1,10 @@
 #pragma once
-// The program's start-up sequence and the window handles it owns.
+// The program's start-up sequence.
 
 #include <windows.h>
 
 #include "app/start_switches.h"
-
-extern HINSTANCE ProgramInstance;
-extern HWND MainWindow;
-extern HWND LayerDialog;
+#include "win/program_windows.h"
 
 // Start-up's view of the system and of the later stages. Tests replace members to
 // observe or steer a start; main.cpp plugs in the window and the message loop.

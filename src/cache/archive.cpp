@@ -1,6 +1,6 @@
 #include "cache/archive.h"
 
-#include "app/text.h"
+#include "base/text.h"
 #include "cache/checksum.h"
 
 #include <cstdlib>

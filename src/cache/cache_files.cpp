@@ -1,10 +1,10 @@
 #include "cache/cache_files.h"
 
-#include "app/program_paths.h"
-#include "app/show_message.h"
-#include "app/system_settings.h"
+#include "base/path_expand.h"
+#include "base/program_paths.h"
 #include "cache/cache_store.h"
-#include "model/path_expand.h"
+#include "settings/system_settings.h"
+#include "win/show_message.h"
 
 #include <cstring>
 

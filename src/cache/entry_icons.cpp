@@ -1,6 +1,6 @@
 #include "cache/entry_icons.h"
 
-#include "app/text.h"
+#include "base/text.h"
 #include "cache/cache_paths.h"
 #include "cache/cache_store.h"
 #include "cache/icon_maintenance.h"

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "cache/icon_pictures.h"
 #include "model/item_record.h"
 #include "model/tab_slots.h"

@@ -1,13 +1,13 @@
 #include "cache/icon_commands.h"
 
-#include "app/show_message.h"
-#include "app/text.h"
+#include "base/safe_file.h"
+#include "base/text.h"
 #include "cache/cache_store.h"
 #include "cache/entry_icons.h"
 #include "cache/icon_key.h"
-#include "cache/safe_file.h"
 #include "cache/shared_icons.h"
 #include "model/item_store.h"
+#include "win/show_message.h"
 
 #include <cstring>
 #include <vector>

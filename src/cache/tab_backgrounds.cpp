@@ -1,14 +1,14 @@
 #include "cache/tab_backgrounds.h"
 
-#include "app/run_mode.h"
-#include "app/system_settings.h"
+#include "base/path_expand.h"
+#include "base/run_mode.h"
 #include "cache/cache_paths.h"
 #include "cache/cache_store.h"
 #include "cache/checksum.h"
-#include "model/path_expand.h"
 #include "model/path_relative.h"
 #include "model/tab_record.h"
 #include "model/tabs.h"
+#include "settings/system_settings.h"
 
 #include <cstring>
 #include <new>

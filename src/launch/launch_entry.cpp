@@ -2,8 +2,6 @@
 
 #include <shellapi.h>
 
-#include "app/show_message.h"
-#include "app/startup.h"
 #include "launch/launch_drop_arguments.h"
 #include "launch/launch_request.h"
 #include "launch/launch_worker.h"
@@ -13,6 +11,8 @@
 #include "model/tabs.h"
 #include "settings/settings_tables.h"
 #include "ui/grid_layout.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
 
 LaunchEntryHooks LaunchEntryHooksInUse;
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/path_expand.h"
 #include "launch/launch_worker.h"
-#include "model/path_expand.h"
 
 HWND LaunchOwnerWindow = nullptr;
 

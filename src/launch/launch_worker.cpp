@@ -5,16 +5,16 @@
 
 #include <cstring>
 
-#include "app/show_message.h"
-#include "app/text.h"
-#include "app/version_code.h"
-#include "app/windows_version.h"
+#include "base/path_match.h"
+#include "base/shortcut_path.h"
+#include "base/text.h"
+#include "base/version_code.h"
 #include "launch/launch_path.h"
 #include "launch/launch_signature.h"
-#include "launch/shortcut_path.h"
 #include "launch/shortcut_resolve.h"
-#include "model/path_match.h"
 #include "model/path_relative.h"
+#include "win/show_message.h"
+#include "win/windows_version.h"
 
 LaunchSystem LaunchSystemInUse;
 

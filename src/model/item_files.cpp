@@ -4,12 +4,12 @@
 
 #include <cstring>
 
-#include "app/text.h"
+#include "base/path_expand.h"
+#include "base/path_match.h"
+#include "base/text.h"
 #include "model/item_fill.h"
 #include "model/item_persistence.h"
 #include "model/item_store.h"
-#include "model/path_expand.h"
-#include "model/path_match.h"
 #include "model/path_relative.h"
 #include "model/tabs.h"
 

@@ -1,7 +1,7 @@
 #include "model/path_relative.h"
 
-#include "app/program_paths.h"
-#include "app/text.h"
+#include "base/program_paths.h"
+#include "base/text.h"
 
 #include <windows.h>
 #include <shlwapi.h>

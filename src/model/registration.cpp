@@ -4,13 +4,13 @@
 
 #include <cstring>
 
-#include "app/text.h"
+#include "base/path_match.h"
+#include "base/shortcut_path.h"
+#include "base/text.h"
 #include "cache/icon_maintenance.h"
-#include "launch/shortcut_path.h"
 #include "launch/shortcut_resolve.h"
 #include "model/item_files.h"
 #include "model/item_store.h"
-#include "model/path_match.h"
 #include "model/tabs.h"
 #include "settings/settings_tables.h"
 

@@ -2,15 +2,15 @@
 
 #include <cstring>
 
-#include "app/show_message.h"
-#include "app/startup.h"
-#include "app/text.h"
+#include "base/text.h"
 #include "model/item_store.h"
 #include "model/registration.h"
 #include "model/sort.h"
 #include "model/sort_tab.h"
 #include "model/tabs.h"
 #include "settings/settings_tables.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
 
 namespace {
 

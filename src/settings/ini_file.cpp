@@ -23,7 +23,7 @@ int32_t findClosingBracket(const char* text, int32_t from, int32_t end)
 
 // The whole file in one zero-terminated buffer from the document's text storage; null
 // when it cannot be read.
-char* readWholeFile(const char* path, IniArena& storage, int32_t* length)
+char* readWholeFile(const char* path, Arena& storage, int32_t* length)
 {
     if (!path)
         return nullptr;

@@ -1,7 +1,7 @@
 #include "ui/command.h"
 
-#include "app/run_mode.h"
-#include "app/startup.h"
+#include "../resources/window_ids.h"
+#include "base/run_mode.h"
 #include "model/sort_tab.h"
 #include "model/tabs.h"
 #include "settings/settings_tables.h"
@@ -10,7 +10,7 @@
 #include "ui/tab_dialogs.h"
 #include "ui/window_messages.h"
 #include "ui/window_parts.h"
-#include "../resources/window_ids.h"
+#include "win/program_windows.h"
 
 namespace {
 void createTabCommand(HWND window)

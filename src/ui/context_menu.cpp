@@ -2,18 +2,18 @@
 
 #include <initializer_list>
 
-#include "app/run_mode.h"
-#include "app/startup.h"
-#include "app/windows_version.h"
+#include "../resources/window_ids.h"
+#include "base/run_mode.h"
 #include "model/item_store.h"
 #include "model/tabs.h"
 #include "settings/settings_tables.h"
-#include "ui/grid_layout.h"
 #include "ui/command.h"
+#include "ui/grid_layout.h"
 #include "ui/style_records.h"
 #include "ui/tab_strip_menu.h"
 #include "ui/window_parts.h"
-#include "../resources/window_ids.h"
+#include "win/program_windows.h"
+#include "win/windows_version.h"
 
 namespace {
 UINT greyedWhenModal()

@@ -2,7 +2,7 @@
 
 #include <shellapi.h>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "launch/launch_entry.h"
 #include "model/registration_drop.h"
 #include "ui/window_parts.h"

@@ -1,8 +1,6 @@
 #include "ui/grid_parts.h"
 
-#include "app/dwm_api.h"
 #include "app/lifecycle.h"
-#include "app/startup.h"
 #include "cache/bitmap_holder.h"
 #include "cache/entry_icons.h"
 #include "model/item_store.h"
@@ -19,6 +17,8 @@
 #include "ui/style_apply.h"
 #include "ui/style_page.h"
 #include "ui/window_parts.h"
+#include "win/dwm_api.h"
+#include "win/program_windows.h"
 
 namespace {
 // No strip, no tab (a message to no window would answer 0, the first tab).

@@ -2,13 +2,13 @@
 
 #include <commctrl.h>
 
-#include "app/run_mode.h"
-#include "app/startup.h"
+#include "base/run_mode.h"
 #include "model/tabs.h"
 #include "ui/status_bar.h"
 #include "ui/tab_strip_proc.h"
 #include "ui/tooltip.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
 
 MainWindowChildren MainChildren;
 ShutdownRequest PendingShutdown;

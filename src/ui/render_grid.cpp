@@ -2,8 +2,7 @@
 
 #include <atomic>
 
-#include "app/version_code.h"
-#include "app/windows_version.h"
+#include "base/version_code.h"
 #include "model/tab_record.h"
 #include "settings/settings_tables.h"
 #include "ui/gradient_draw.h"
@@ -11,6 +10,7 @@
 #include "ui/grid_sources.h"
 #include "ui/render_buffers.h"
 #include "ui/render_placement.h"
+#include "win/windows_version.h"
 
 namespace {
 

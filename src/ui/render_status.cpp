@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "app/run_mode.h"
-#include "app/text.h"
+#include "base/run_mode.h"
+#include "base/text.h"
 #include "model/item_record.h"
 #include "model/tab_record.h"
 #include "settings/settings_tables.h"

@@ -1,12 +1,12 @@
 #include "ui/run_windows.h"
 
 #include "app/lifecycle.h"
-#include "app/run_mode.h"
-#include "app/startup.h"
-#include "app/system_library.h"
+#include "base/run_mode.h"
 #include "ui/main_window.h"
 #include "ui/window_parts.h"
 #include "ui/window_wiring.h"
+#include "win/program_windows.h"
+#include "win/system_library.h"
 
 namespace {
 constexpr DWORD ShutdownLevel = 0x3FF;  // asked to end before ordinary applications

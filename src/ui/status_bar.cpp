@@ -2,13 +2,13 @@
 
 #include <commctrl.h>
 
-#include "app/run_mode.h"
-#include "app/startup.h"
+#include "base/run_mode.h"
 #include "settings/settings_tables.h"
 #include "ui/command.h"
 #include "ui/context_menu.h"
 #include "ui/main_window.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
 
 namespace {
 constexpr DWORD StatusBarStyle = WS_CHILD | WS_VISIBLE | CCS_BOTTOM;

@@ -2,10 +2,10 @@
 
 #include <commctrl.h>
 
-#include "app/dwm_api.h"
-#include "app/windows_version.h"
 #include "model/tabs.h"
 #include "ui/gradient_draw.h"
+#include "win/dwm_api.h"
+#include "win/windows_version.h"
 
 namespace {
 constexpr int DesktopBackgroundVersion = 8;

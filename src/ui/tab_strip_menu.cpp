@@ -1,11 +1,11 @@
 #include "ui/tab_strip_menu.h"
 
-#include "app/run_mode.h"
-#include "app/startup.h"
-#include "app/windows_version.h"
+#include "base/run_mode.h"
 #include "model/tabs.h"
 #include "ui/tab_strip_proc.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
+#include "win/windows_version.h"
 
 namespace {
 constexpr UINT CreateTabCaption = 1092;

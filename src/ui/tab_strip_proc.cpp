@@ -2,12 +2,12 @@
 
 #include <commctrl.h>
 
-#include "app/run_mode.h"
-#include "app/startup.h"
+#include "base/run_mode.h"
 #include "model/tabs.h"
 #include "ui/tab_strip_draw.h"
 #include "ui/tab_strip_menu.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
 
 namespace {
 constexpr int WheelNotch = 120;

@@ -22,5 +22,5 @@ zelk_library(zelk_ui_window SOURCES
   ${here}/tab_dialog_rename.cpp
   ${here}/tab_dialog_list.cpp
   ${here}/run_windows.cpp
-  DEPS zelk_app zelk_lifecycle zelk_model zelk_registration zelk_launch zelk_ui_grid zelk_cache zelk_cache_core zelk_shortcut zelk_settings_core
+  DEPS zelk_win zelk_lifecycle zelk_model zelk_registration zelk_launch zelk_ui_grid zelk_cache zelk_cache_core zelk_shortcut zelk_settings_core
        comctl32 imm32 shell32)

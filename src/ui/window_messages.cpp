@@ -3,10 +3,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include "app/dwm_api.h"
 #include "app/lifecycle.h"
-#include "app/run_mode.h"
-#include "app/startup.h"
+#include "base/run_mode.h"
 #include "model/tabs.h"
 #include "settings/settings_tables.h"
 #include "ui/command.h"
@@ -16,6 +14,8 @@
 #include "ui/main_window.h"
 #include "ui/tooltip.h"
 #include "ui/window_parts.h"
+#include "win/dwm_api.h"
+#include "win/program_windows.h"
 
 namespace {
 constexpr size_t TaskbarCreatedEntry = 23;

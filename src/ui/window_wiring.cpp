@@ -1,7 +1,6 @@
 #include "ui/window_wiring.h"
 
 #include "app/lifecycle.h"
-#include "app/startup.h"
 #include "cache/icon_commands.h"
 #include "launch/launch_entry.h"
 #include "launch/signature_command.h"
@@ -9,8 +8,9 @@
 #include "model/tabs.h"
 #include "ui/grid_layout.h"
 #include "ui/main_window.h"
-#include "ui/window_timers.h"
 #include "ui/window_parts.h"
+#include "ui/window_timers.h"
+#include "win/program_windows.h"
 
 namespace {
 void launchSelected(HWND window) { launchSelectedEntry(window); }

@@ -2,8 +2,8 @@
 // copy it to a CD-ROM or removable drive and see what start-up decided there.
 #include <windows.h>
 
-#include "app/run_mode.h"
 #include "app/startup.h"
+#include "base/run_mode.h"
 
 namespace {
 SHORT WINAPI noKeysHeld(int) { return 0; }

@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
-#include "app/program_paths.h"
-#include "app/run_mode.h"
-#include "app/show_message.h"
+#include "base/program_paths.h"
+#include "base/run_mode.h"
+#include "win/show_message.h"
 
 #include <gtest/gtest.h>
 

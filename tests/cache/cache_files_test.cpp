@@ -1,10 +1,10 @@
-#include "app/program_paths.h"
-#include "app/show_message.h"
-#include "app/system_settings.h"
+#include "base/program_paths.h"
+#include "base/le_bytes.h"
+#include "base/safe_file.h"
 #include "cache/cache_files.h"
 #include "cache/cache_store.h"
-#include "cache/le_bytes.h"
-#include "cache/safe_file.h"
+#include "settings/system_settings.h"
+#include "win/show_message.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "app/show_message.h"
+#include "win/show_message.h"
+#include "base/safe_file.h"
 #include "cache/cache_paths.h"
 #include "cache/cache_store.h"
 #include "cache/entry_icons.h"
 #include "cache/icon_commands.h"
 #include "cache/icon_maintenance.h"
 #include "cache/icon_pictures.h"
-#include "cache/safe_file.h"
 #include "cache/shared_icons.h"
 #include "model/item_store.h"
 

@@ -1,12 +1,12 @@
-#include "app/program_paths.h"
-#include "app/run_mode.h"
-#include "app/system_settings.h"
+#include "base/program_paths.h"
+#include "base/le_bytes.h"
+#include "base/run_mode.h"
+#include "base/safe_file.h"
 #include "cache/bitmap_holder.h"
 #include "cache/cache_store.h"
-#include "cache/le_bytes.h"
-#include "cache/safe_file.h"
 #include "cache/tab_backgrounds.h"
 #include "model/tab_record.h"
+#include "settings/system_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_paths.h"
+#include "base/program_paths.h"
 #include "launch/launch_entry.h"
 #include "launch/launch_request.h"
 #include "launch_test_support.h"

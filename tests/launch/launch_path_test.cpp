@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/program_paths.h"
+#include "base/program_paths.h"
 #include "launch/launch_path.h"
 #include "launch/launch_worker.h"
 #include "launch_test_support.h"

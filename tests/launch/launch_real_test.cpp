@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_paths.h"
+#include "base/program_paths.h"
 #include "launch/launch_drop_arguments.h"
 #include "launch/launch_entry.h"
 #include "launch/launch_request.h"

@@ -2,10 +2,10 @@
 
 #include <mutex>
 
-#include "app/show_message.h"
 #include "launch/launch_worker.h"
 #include "settings/settings_tables.h"
 #include "shortcut_test_files.h"
+#include "win/show_message.h"
 
 namespace {
 std::mutex Lock;

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/program_paths.h"
+#include "base/program_paths.h"
 #include "launch/launch_request.h"
 #include "launch/launch_worker.h"
 #include "launch_test_support.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "base/shortcut_path.h"
 #include "launch/shortcut_installer.h"
-#include "launch/shortcut_path.h"
 #include "shortcut_test_files.h"
 
 namespace {

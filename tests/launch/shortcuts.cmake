@@ -1,7 +1,3 @@
-zelk_test(shortcut_core_tests CORE SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/shortcut_path_test.cpp
-  DEPS zelk_shortcut_core)
-
 zelk_test(shortcut_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/shortcut_resolve_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shortcut_entry_test.cpp

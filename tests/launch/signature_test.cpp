@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/show_message.h"
-#include "app/startup.h"
 #include "shortcut_test_files.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/program_paths.h"
+#include "base/program_paths.h"
 #include "launch/shortcut_test_files.h"
 
 namespace {

@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_paths.h"
-#include "app/show_message.h"
-#include "app/startup.h"
+#include "base/program_paths.h"
 #include "cache/cache_store.h"
 #include "cache/entry_icons.h"
 #include "launch/shortcut_test_files.h"
@@ -20,6 +18,8 @@
 #include "model/path_relative.h"
 #include "model/tabs.h"
 #include "settings/settings_tables.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/run_mode.h"
+#include "base/run_mode.h"
 #include "model/item_store.h"
 #include "model/tabs.h"
 #include "settings/settings_tables.h"

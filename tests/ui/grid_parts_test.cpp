@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "app/lifecycle_hooks.h"
-#include "app/text.h"
+#include "base/text.h"
 #include "model/item_store.h"
 #include "model/tab_record.h"
-#include "app/startup.h"
 #include "model/tabs.h"
-#include "ui/grid_sources.h"
 #include "ui/grid_layout.h"
+#include "ui/grid_sources.h"
 #include "ui/main_window.h"
 #include "ui/render_buffers.h"
 #include "ui/render_grid.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/run_mode.h"
-#include "app/show_message.h"
-#include "ui/style_records.h"
 #include "../../src/resources/dialogs_style_ids.h"
+#include "base/run_mode.h"
+#include "ui/style_records.h"
+#include "win/show_message.h"
 
 namespace {
 

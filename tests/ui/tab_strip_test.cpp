@@ -5,15 +5,15 @@
 #include <cstring>
 #include <string>
 
-#include "app/run_mode.h"
+#include "../../src/resources/window_ids.h"
+#include "base/run_mode.h"
 #include "cache/cache_store.h"
 #include "model/tabs.h"
 #include "ui/tab_dialogs.h"
-#include "ui/tab_strip_menu.h"
 #include "ui/tab_strip_draw.h"
+#include "ui/tab_strip_menu.h"
 #include "ui/tab_strip_proc.h"
 #include "ui/window_parts.h"
-#include "../../src/resources/window_ids.h"
 
 namespace {
 using TabStripTest = WindowTest;

@@ -2,15 +2,15 @@
 
 #include <commctrl.h>
 
-#include "app/run_mode.h"
-#include "app/show_message.h"
-#include "app/startup.h"
+#include "base/run_mode.h"
 #include "model/item_store.h"
 #include "model/tabs.h"
 #include "settings/settings_tables.h"
 #include "ui/grid_layout.h"
 #include "ui/main_window.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
 
 std::vector<RecordedBox> WindowTest::boxes;
 int WindowTest::boxAnswer = IDOK;

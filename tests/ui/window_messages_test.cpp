@@ -2,12 +2,12 @@
 
 #include <commctrl.h>
 
-#include "app/dwm_api.h"
-#include "app/run_mode.h"
+#include "base/run_mode.h"
 #include "model/tabs.h"
-#include "ui/main_window.h"
 #include "settings/settings_tables.h"
+#include "ui/main_window.h"
 #include "ui/window_messages.h"
+#include "win/dwm_api.h"
 
 namespace {
 using MainWindowTest = WindowTest;

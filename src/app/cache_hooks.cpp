@@ -1,0 +1,14 @@
+#include "app/cache_hooks.h"
+
+#include "app/lifecycle_hooks.h"
+#include "cache/cache_files.h"
+#include "cache/entry_icons.h"
+#include "cache/tab_backgrounds.h"
+
+void installCacheHooks()
+{
+    installItemIconHooks();
+    installTabBackgroundHooks();
+    LifecycleHooksInUse.loadCacheArchives = loadCacheArchives;
+    LifecycleHooksInUse.saveCacheArchives = saveCacheArchives;
+}

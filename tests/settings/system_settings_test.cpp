@@ -1,0 +1,58 @@
+#include "settings/system_settings.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+std::string tempIni(const char* name)
+{
+    char dir[MAX_PATH];
+    GetTempPathA(sizeof dir, dir);
+    std::string path = std::string(dir) + name;
+    DeleteFileA(path.c_str());
+    return path;
+}
+
+void writeFile(const std::string& path, const char* text)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text, f);
+    std::fclose(f);
+}
+}
+
+TEST(SystemSettings, MissingFileOrKeysGiveOnes)
+{
+    std::string path = tempIni("zelk-missing-sys.ini");
+    SystemSettingsValues s = readSystemSettings(path.c_str());
+    EXPECT_EQ(s.mutex, 1);
+    EXPECT_EQ(s.useCache, 1);
+    writeFile(path, "[System]\r\nMutex=0\r\n");
+    s = readSystemSettings(path.c_str());
+    EXPECT_EQ(s.mutex, 0);
+    EXPECT_EQ(s.useCache, 1);
+    DeleteFileA(path.c_str());
+}
+
+TEST(SystemSettings, WrittenValuesReadBackAndReplaceTheSection)
+{
+    std::string path = tempIni("zelk-write-sys.ini");
+    writeFile(path, "[System]\r\nMutex=1\r\nUseCache=1\r\nStale=7\r\n[Other]\r\nKeep=3\r\n");
+    ASSERT_TRUE(writeSystemSettings(path.c_str(), 0, 2));
+    SystemSettingsValues s = readSystemSettings(path.c_str());
+    EXPECT_EQ(s.mutex, 0);
+    EXPECT_EQ(s.useCache, 2);
+    EXPECT_EQ(GetPrivateProfileIntA("System", "Stale", -1, path.c_str()), -1);
+    EXPECT_EQ(GetPrivateProfileIntA("Other", "Keep", -1, path.c_str()), 3);
+    DeleteFileA(path.c_str());
+}
+
+TEST(SystemSettings, FailedWriteIsReported)
+{
+    EXPECT_FALSE(writeSystemSettings("Z:\\no-such-folder-zelk\\deeper\\sys.ini", 1, 1));
+}
