@@ -6,8 +6,8 @@
 
 #include "app/cache_hooks.h"
 #include "app/startup.h"
-#include "ui/grid_parts.h"
-#include "ui/run_windows.h"
+#include "app/grid_parts.h"
+#include "app/run_windows.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {

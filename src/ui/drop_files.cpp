@@ -3,8 +3,8 @@
 #include <shellapi.h>
 
 #include "base/text.h"
-#include "launch/launch_entry.h"
-#include "model/registration_drop.h"
+#include "ui/entry_launch.h"
+#include "ui/registration_drop.h"
 #include "ui/window_parts.h"
 
 namespace {
@@ -29,7 +29,7 @@ bool handleDrop(HWND window, HDROP drop)
     }
     DropKeys keys = dropKeysInUse();
     if (keys.shift) {
-        launchEntryWithDroppedFiles(window, drop);
+        launchEntryUnderDrop(window, drop);
         return true;
     }
     char folder[PathCapacity];

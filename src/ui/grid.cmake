@@ -18,7 +18,6 @@ zelk_library(zelk_ui_grid SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/grid_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/style_apply.cpp
   ${CMAKE_CURRENT_LIST_DIR}/style_page.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/grid_parts.cpp
   DEPS zelk_ui_grid_core zelk_model_core zelk_cache zelk_win)
 if(ZELK_WINDOWS)
   target_link_libraries(zelk_ui_grid PUBLIC comctl32 imm32)

@@ -13,7 +13,7 @@
 #include "ui/grid_layout.h"
 #include "ui/main_window.h"
 #include "ui/window_parts.h"
-#include "ui/window_wiring.h"
+#include "app/window_wiring.h"
 
 namespace {
 using CommandTest = WindowTest;

@@ -20,9 +20,6 @@ zelk_test(ui_grid_window_tests RESOURCES SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/style_page_test.cpp
   DEPS zelk_ui_grid)
 
-# The wiring reaches into every owner, so it links like the program does.
-get_property(grid_program_libs GLOBAL PROPERTY ZELK_PROGRAM_LIBS)
-list(JOIN grid_program_libs "," grid_program_group)
 zelk_test(ui_grid_parts_tests RESOURCES SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/grid_parts_test.cpp
-  DEPS "$<LINK_GROUP:RESCAN,${grid_program_group}>")
+  DEPS zelk_app_wiring)

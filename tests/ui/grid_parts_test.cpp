@@ -1,4 +1,4 @@
-#include "ui/grid_parts.h"
+#include "app/grid_parts.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,10 @@ zelk_test(ui_window_tests RESOURCES SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tab_strip_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tooltip_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drop_test.cpp
-  DEPS zelk_ui_window zelk_ui_grid zelk_registration)
+  ${CMAKE_CURRENT_LIST_DIR}/entry_launch_test.cpp
+  ${CMAKE_SOURCE_DIR}/tests/launch/launch_test_support.cpp
+  ${CMAKE_SOURCE_DIR}/tests/launch/shortcut_test_files.cpp
+  DEPS zelk_app_wiring ole32 uuid)
 
 if(ZELK_WINDOWS)
   add_executable(window_driver ${CMAKE_CURRENT_LIST_DIR}/window_driver.cpp)

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "app/main_messages.h"
 #include "base/run_mode.h"
 #include "model/item_store.h"
 #include "model/tabs.h"
@@ -41,7 +42,7 @@ void WindowTest::SetUp()
     setInfoDefaults();
     clearItemStore();
     Grid = standardGridState();
-    window = createMainWindow(ProgramInstance);
+    window = createMainWindow(ProgramInstance, mainWindowProc);
     ASSERT_NE(window, nullptr);
     MainWindow = window;
     strip = TabStrip.Window;

@@ -1,5 +1,5 @@
-#include "model/registration.h"
-#include "model/registration_drop.h"
+#include "ui/registration.h"
+#include "ui/registration_drop.h"
 
 #include <windows.h>
 #include <shlobj.h>

@@ -1,4 +1,4 @@
-#include "model/registration.h"
+#include "ui/registration.h"
 
 #include <windows.h>
 

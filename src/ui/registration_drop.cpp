@@ -1,14 +1,14 @@
-#include "model/registration_drop.h"
+#include "ui/registration_drop.h"
 
 #include <cstring>
 
 #include "base/text.h"
 #include "model/item_store.h"
-#include "model/registration.h"
 #include "model/sort.h"
 #include "model/sort_tab.h"
 #include "model/tabs.h"
 #include "settings/settings_tables.h"
+#include "ui/registration.h"
 #include "win/program_windows.h"
 #include "win/show_message.h"
 

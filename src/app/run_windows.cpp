@@ -1,10 +1,11 @@
-#include "ui/run_windows.h"
+#include "app/run_windows.h"
 
 #include "app/lifecycle.h"
+#include "app/main_messages.h"
 #include "base/run_mode.h"
 #include "ui/main_window.h"
 #include "ui/window_parts.h"
-#include "ui/window_wiring.h"
+#include "app/window_wiring.h"
 #include "win/program_windows.h"
 #include "win/system_library.h"
 
@@ -62,7 +63,7 @@ void routeMessage(MSG& message)
 int runWindows(HINSTANCE instance, const StartSwitches& switches)
 {
     installWindowParts();
-    MainWindow = createMainWindow(instance);
+    MainWindow = createMainWindow(instance, mainWindowProc);
     if (MainWindow == nullptr) {
         return 0;
     }

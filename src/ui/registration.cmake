@@ -1,8 +1,4 @@
-# Path helpers shared by the whole program, and the registration of files into tabs.
-zelk_library(zelk_paths SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/path_relative.cpp
-  DEPS zelk_base zelk_win shlwapi)
-
+# The registration of files into tabs: drops, and the one rule set every other route uses.
 zelk_library(zelk_registration SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/registration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/registration_drop.cpp

@@ -1,4 +1,4 @@
-#include "ui/grid_parts.h"
+#include "app/grid_parts.h"
 
 #include "app/lifecycle.h"
 #include "cache/bitmap_holder.h"

@@ -1,4 +1,4 @@
-#include "ui/window_timers.h"
+#include "app/window_timers.h"
 
 #include "app/lifecycle.h"
 #include "ui/window_parts.h"
