@@ -4,6 +4,7 @@
 #include "base/shortcut_path.h"
 #include "base/path_expand.h"
 #include "base/path_match.h"
+#include "base/relative_path.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -55,6 +56,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (token.length == 0) {
             std::abort();
         }
+    }
+
+    // Stored paths joined onto a folder (the second text) into exact-size heap buffers.
+    for (size_t cap : sizes) {
+        char* out = static_cast<char*>(std::malloc(cap));
+        out[0] = '\0';
+        if (joinStoredPath(second.c_str(), first.c_str(), out, cap)) {
+            size_t n = std::strlen(out);
+            if (n >= cap || (storedPathIsAbsolute(first.c_str()) && std::strncmp(out, first.c_str(), n) != 0)) {
+                std::abort();
+            }
+        }
+        if (relativePathTarget(first.c_str(), second.c_str(), true, 260, out, cap) &&
+            (std::strlen(out) != first.size() || std::strlen(out) >= 260)) {
+            std::abort();
+        }
+        std::free(out);
+    }
+    const char* last = lastPathComponent(first.c_str());
+    if (last < first.c_str() || last > first.c_str() + first.size()) {
+        std::abort();
     }
 
     isShortcutPath(first.c_str());
