@@ -5,7 +5,6 @@
 
 #include "app/lifecycle_migration.h"
 #include "app/lifecycle_window.h"
-#include "app/startup.h"
 #include "base/program_paths.h"
 #include "base/run_mode.h"
 #include "base/version_code.h"
@@ -23,7 +22,8 @@
 #include "ui/style_settings.h"
 #include "ui/style_switching.h"
 #include "win/system_library.h"
-#include "win/windows_version.h"
+#include "win/program_windows.h"
+#include "win/system_calls.h"
 
 char LoadedSettingsPath[PathCapacity] = {};
 uint32_t SettingsLoaded = 0;
@@ -39,11 +39,6 @@ constexpr UINT SortByNameItem = 21;
 constexpr UINT SortByCountItem = 22;
 constexpr UINT SortByCountThenNameItem = 23;
 constexpr int32_t MinimumAlpha = 20;
-
-int currentVersionCode()
-{
-    return StartupHooksInUse.versionCode != nullptr ? StartupHooksInUse.versionCode() : windowsVersionCode();
-}
 
 void checkSortItem(HWND window)
 {
@@ -178,7 +173,7 @@ void prepareEarly(HINSTANCE)
     LaunchOwnerWindow = MainWindow;
     callHook(LifecycleHooksInUse.loadDirectoryChangeFunctions);
     loadInstallerFunctions();
-    if (currentVersionCode() > 7 && !LayeredLibrary) {
+    if (systemVersionCode() > 7 && !LayeredLibrary) {
         LayeredLibrary.reset(loadSystemLibrary("user32.dll"));
         LayeredWindowAttributes = LayeredLibrary.function<SetLayeredWindowAttributesFunction>("SetLayeredWindowAttributes");
     }
@@ -196,7 +191,7 @@ void setDefaultSettings()
     setInfoDefaults();
     // The two fields without a key come from the start-up checks, which ran before.
     InfoSettings.UseCache = SystemSettings.useCache;
-    InfoSettings.OldWindows = currentVersionCode() < FirstModernVersionCode ? 1 : 0;
+    InfoSettings.OldWindows = systemVersionCode() < FirstModernVersionCode ? 1 : 0;
     callHook(LifecycleHooksInUse.setLinkedLaunchDefaults);
     InfoSettings.ExecuteVerifyDegitalTrust = 1;
     HMENU menu = GetMenu(MainWindow);

@@ -13,7 +13,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     installCacheHooks();
     installGridParts();
-    StartupHooksInUse.runWindows = runWindows;
-    StartupResult result = runStartup(instance, __argc, __argv);
+    StartupStages stages;
+    stages.runWindows = runWindows;
+    StartupResult result = runStartup(instance, __argc, __argv, stages);
     return result.exitCode;
 }

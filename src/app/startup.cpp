@@ -7,28 +7,11 @@
 #include "settings/system_settings.h"
 #include "win/show_message.h"
 #include "win/system_library.h"
-#include "win/windows_version.h"
-
-StartupHooks StartupHooksInUse;
+#include "win/system_calls.h"
 
 namespace {
 constexpr char InstanceMutexName[] = "_ZELK_PLUS_MUTEX_";
 constexpr UINT AdministratorRefusedMessage = 898;
-
-bool askRunningUnderWine()
-{
-    return StartupHooksInUse.runningUnderWine ? StartupHooksInUse.runningUnderWine() : isRunningUnderWine();
-}
-
-bool askAdministrator()
-{
-    return StartupHooksInUse.userIsAdministrator ? StartupHooksInUse.userIsAdministrator() : isUserAdministrator();
-}
-
-int askVersionCode()
-{
-    return StartupHooksInUse.versionCode ? StartupHooksInUse.versionCode() : windowsVersionCode();
-}
 
 // Returns the mutex (or nullptr when none is wanted); sets anotherRunning when an
 // instance already holds it, after bringing that instance to the front.
@@ -56,7 +39,7 @@ HANDLE takeSingleInstance(bool& anotherRunning)
 // program on every Wine system; on Windows it applies from Vista on.
 bool administratorRefused()
 {
-    if (askVersionCode() < FirstVistaVersionCode || askRunningUnderWine() || !askAdministrator()) {
+    if (systemVersionCode() < FirstVistaVersionCode || systemRunsUnderWine() || !systemUserIsAdministrator()) {
         return false;
     }
     showMessage(GetDesktopWindow(), ProgramInstance, CaptionConfirm, MB_ICONHAND, AdministratorRefusedMessage);
@@ -75,19 +58,6 @@ bool getExecutableFolder(char* folder)
     return folderOfModulePath(module, folder, PathCapacity);
 }
 
-bool isRunningUnderWine()
-{
-    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
-
-bool isUserAdministrator()
-{
-    LibraryHandle shell(loadSystemLibrary("shell32.dll"));
-    auto isUserAnAdmin = shell.function<BOOL(WINAPI*)()>("IsUserAnAdmin");
-    return isUserAnAdmin != nullptr && isUserAnAdmin() != FALSE;
-}
-
 void decideRunModes(const StartSwitches& switches)
 {
     if (switches.mobile) {
@@ -96,7 +66,7 @@ void decideRunModes(const StartSwitches& switches)
     if (switches.view) {
         setRunMode(ViewMode);
     }
-    if (StartupHooksInUse.keyState(VK_SHIFT) < 0) {
+    if (systemKeyState(VK_SHIFT) < 0) {
         setRunMode(MobileMode);
     }
     char root[PathCapacity];
@@ -115,7 +85,7 @@ void decideRunModes(const StartSwitches& switches)
     }
 }
 
-StartupResult runStartup(HINSTANCE instance, int argc, const char* const* argv)
+StartupResult runStartup(HINSTANCE instance, int argc, const char* const* argv, const StartupStages& stages)
 {
     StartupResult result;
     ProgramInstance = instance;
@@ -144,16 +114,16 @@ StartupResult runStartup(HINSTANCE instance, int argc, const char* const* argv)
 
     if (administratorRefused()) {
         result.outcome = StartupOutcome::RefusedAdministrator;
-    } else if (StartupHooksInUse.runWindows != nullptr) {
-        result.exitCode = StartupHooksInUse.runWindows(instance, switches);
+    } else if (stages.runWindows != nullptr) {
+        result.exitCode = stages.runWindows(instance, switches);
     }
 
     if (mutex != nullptr) {
         ReleaseMutex(mutex);
         CloseHandle(mutex);
     }
-    if (result.outcome == StartupOutcome::Ran && StartupHooksInUse.afterWindows != nullptr) {
-        StartupHooksInUse.afterWindows();
+    if (result.outcome == StartupOutcome::Ran && stages.afterWindows != nullptr) {
+        stages.afterWindows();
     }
     return result;
 }

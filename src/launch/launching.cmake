@@ -10,5 +10,6 @@ zelk_library(zelk_launch SOURCES
   ${here}/launch_path.cpp
   ${here}/launch_signature.cpp
   ${here}/launch_entry.cpp
+  ${here}/system_calls.cpp
   DEPS zelk_launch_args_core zelk_shortcut zelk_model zelk_paths zelk_settings_core
        zelk_ui_grid_core zelk_win shell32 ole32)

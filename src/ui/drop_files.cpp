@@ -6,11 +6,18 @@
 #include "ui/entry_launch.h"
 #include "ui/registration_drop.h"
 #include "ui/window_parts.h"
+#include "win/system_calls.h"
 
 namespace {
+// Modifier keys at the time of the drop.
+struct DropKeys {
+    bool shift;
+    bool control;
+};
+
 DropKeys keysFromKeyboard()
 {
-    return {GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0};
+    return {systemKeyState(VK_SHIFT) < 0, systemKeyState(VK_CONTROL) < 0};
 }
 
 void refreshAfterDrop(HWND window)
@@ -27,7 +34,7 @@ bool handleDrop(HWND window, HDROP drop)
     if (tab < 0) {
         return false;
     }
-    DropKeys keys = dropKeysInUse();
+    DropKeys keys = keysFromKeyboard();
     if (keys.shift) {
         launchEntryUnderDrop(window, drop);
         return true;
@@ -46,8 +53,6 @@ bool handleDrop(HWND window, HDROP drop)
     return true;
 }
 }
-
-DropKeys (*dropKeysInUse)() = keysFromKeyboard;
 
 void onDropFiles(HWND window, HDROP drop)
 {

@@ -10,7 +10,7 @@
 #include "ui/grid_sources.h"
 #include "ui/render_buffers.h"
 #include "ui/render_placement.h"
-#include "win/windows_version.h"
+#include "win/system_calls.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ void fillRectangle(HDC dc, int x, int y, int width, int height, COLORREF colour)
 
 bool desktopPictureAllowed()
 {
-    const int code = GridLinks.versionCode != nullptr ? GridLinks.versionCode() : windowsVersionCode();
-    return code >= FirstModernVersionCode;
+    return systemVersionCode() >= FirstModernVersionCode;
 }
 
 // The screen's top-left corner under the grid.

@@ -4,8 +4,7 @@
 #include <cstdio>
 
 #include "base/text.h"
-
-MessageBoxFunction MessageBoxInUse = MessageBoxA;
+#include "win/system_calls.h"
 
 namespace {
 constexpr int CaptionCapacity = 256;
@@ -42,5 +41,5 @@ int showMessage(HWND owner, HINSTANCE instance, UINT captionId, UINT style, UINT
     if (!ok) {
         return -1;
     }
-    return MessageBoxInUse(owner, text, caption, style);
+    return systemMessageBox(owner, text, caption, style);
 }

@@ -8,10 +8,6 @@ constexpr UINT CaptionConfirm = 768;  // "確認"
 constexpr UINT CaptionNotice = 769;   // "お知らせ"
 constexpr UINT CaptionError = 770;    // "エラー"
 
-// The box itself; tests put their own function here to read and answer the box.
-using MessageBoxFunction = int(WINAPI*)(HWND, LPCSTR, LPCSTR, UINT);
-extern MessageBoxFunction MessageBoxInUse;
-
 // Loads the caption (into 256 bytes) and the printf format (into 384 bytes), formats the
 // text (cut at 1,023 bytes) and shows it. Returns the box's answer, or -1 when the caption
 // or the text is not in the string table (nothing is shown then).

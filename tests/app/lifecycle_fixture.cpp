@@ -15,34 +15,13 @@
 #include "settings/system_settings.h"
 #include "ui/grid_layout.h"
 #include "ui/style_records.h"
+#include "support/test_files.h"
 
 std::vector<std::string> LifecycleCalls;
 std::vector<int32_t> FakePopupMenuIds;
 
 namespace {
 constexpr char WindowClass[] = "ZELK_LIFECYCLE_TEST";
-
-void removeTree(const std::string& path)
-{
-    WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA((path + "\\*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = data.cFileName;
-            if (name == "." || name == "..") {
-                continue;
-            }
-            std::string child = path + "\\" + name;
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                removeTree(child);
-            } else {
-                DeleteFileA(child.c_str());
-            }
-        } while (FindNextFileA(find, &data));
-        FindClose(find);
-    }
-    RemoveDirectoryA(path.c_str());
-}
 
 void record(const char* what) { LifecycleCalls.push_back(what); }
 

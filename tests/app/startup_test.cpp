@@ -2,7 +2,10 @@
 
 #include "base/program_paths.h"
 #include "base/run_mode.h"
+#include "support/restore_globals.h"
+#include "support/test_system.h"
 #include "win/show_message.h"
+#include "win/system_facts.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,8 @@ std::string ownFolder()
 }
 
 struct StartupTest : ::testing::Test {
+    RestoreGlobals<TestSystem> restoreSystem{TestSystemInUse};
+    StartupStages stages;
     HANDLE heldMutex = nullptr;
     std::string sysIni = ownFolder() + "\\sys.ini";
 
@@ -58,13 +63,12 @@ struct StartupTest : ::testing::Test {
         shiftState = 0;
         wine = admin = false;
         version = 15;
-        StartupHooksInUse = StartupHooks{};
-        StartupHooksInUse.keyState = fakeKeyState;
-        StartupHooksInUse.runningUnderWine = fakeWine;
-        StartupHooksInUse.userIsAdministrator = fakeAdmin;
-        StartupHooksInUse.versionCode = fakeVersion;
-        StartupHooksInUse.runWindows = countWindows;
-        MessageBoxInUse = recordBox;
+        TestSystemInUse.keyState = fakeKeyState;
+        TestSystemInUse.runsUnderWine = fakeWine;
+        TestSystemInUse.userIsAdministrator = fakeAdmin;
+        TestSystemInUse.versionCode = fakeVersion;
+        TestSystemInUse.messageBox = recordBox;
+        stages.runWindows = countWindows;
         DeleteFileA(sysIni.c_str());
     }
     void TearDown() override
@@ -73,15 +77,13 @@ struct StartupTest : ::testing::Test {
             CloseHandle(heldMutex);
         }
         DeleteFileA(sysIni.c_str());
-        MessageBoxInUse = MessageBoxA;
-        StartupHooksInUse = StartupHooks{};
     }
     void holdInstanceMutex() { heldMutex = CreateMutexA(nullptr, FALSE, "_ZELK_PLUS_MUTEX_"); }
     StartupResult start(std::initializer_list<const char*> args)
     {
         std::vector<const char*> argv{"zelk.exe"};
         argv.insert(argv.end(), args);
-        return runStartup(GetModuleHandleA(nullptr), static_cast<int>(argv.size()), argv.data());
+        return runStartup(GetModuleHandleA(nullptr), static_cast<int>(argv.size()), argv.data(), stages);
     }
 };
 }
@@ -118,7 +120,7 @@ TEST_F(StartupTest, ViewStartOrMutexOffGoesOn)
 
 TEST_F(StartupTest, FirstStartKeepsTheMutexWhileItRuns)
 {
-    StartupHooksInUse.runWindows = [](HINSTANCE, const StartSwitches&) {
+    stages.runWindows = [](HINSTANCE, const StartSwitches&) {
         HANDLE probe = CreateMutexA(nullptr, FALSE, "_ZELK_PLUS_MUTEX_");
         bool exists = GetLastError() == ERROR_ALREADY_EXISTS;
         CloseHandle(probe);

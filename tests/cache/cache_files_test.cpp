@@ -4,6 +4,7 @@
 #include "cache/cache_files.h"
 #include "cache/cache_store.h"
 #include "settings/system_settings.h"
+#include "support/test_system.h"
 #include "win/show_message.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ void writeBytes(const char* path, const std::vector<uint8_t>& bytes)
 struct CacheFilesTest : ::testing::Test {
     void SetUp() override
     {
-        MessageBoxInUse = answerBox;
+        TestSystemInUse.messageBox = answerBox;
         boxes.clear();
         answer = IDNO;
         SystemSettings.useCache = 1;
@@ -57,7 +58,7 @@ struct CacheFilesTest : ::testing::Test {
     }
     void TearDown() override
     {
-        MessageBoxInUse = MessageBoxA;
+        TestSystemInUse.messageBox = nullptr;
         for (int i = 0; i < CacheArchiveCount; ++i) {
             DeleteFileA(CacheFilePaths[i]);
             clearArchive(i);

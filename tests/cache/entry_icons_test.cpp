@@ -8,6 +8,7 @@
 #include "cache/icon_pictures.h"
 #include "cache/shared_icons.h"
 #include "model/item_store.h"
+#include "support/test_system.h"
 
 #include <gtest/gtest.h>
 
@@ -106,17 +107,17 @@ struct EntryIconsTest : ::testing::Test {
         for (const std::string& p : {textA, textB, readme}) {
             touch(p);
         }
-        OpenFileDialogInUse = chooseFile;
-        SaveFileDialogInUse = chooseFile;
-        MessageBoxInUse = answerYes;
+        TestSystemInUse.openFileDialog = chooseFile;
+        TestSystemInUse.saveFileDialog = chooseFile;
+        TestSystemInUse.messageBox = answerYes;
         boxCount = 0;
     }
     void TearDown() override
     {
         clearItemStore();
-        OpenFileDialogInUse = GetOpenFileNameA;
-        SaveFileDialogInUse = GetSaveFileNameA;
-        MessageBoxInUse = MessageBoxA;
+        TestSystemInUse.openFileDialog = nullptr;
+        TestSystemInUse.saveFileDialog = nullptr;
+        TestSystemInUse.messageBox = nullptr;
     }
     std::string exe, textA, textB, readme;
 };

@@ -16,7 +16,8 @@
 #include "model/item_fill.h"
 #include "model/item_store.h"
 #include "settings/settings_tables.h"
-#include "shortcut_test_files.h"
+#include "support/drops.h"
+#include "support/test_files.h"
 
 namespace {
 class LaunchEntryTest : public ::testing::Test {
@@ -113,28 +114,6 @@ TEST_F(LaunchEntryTest, AdministratorCommands)
     toggleAlwaysRunAsAdministrator(0, 1);
     EXPECT_EQ(itemAt(0, 1)->AdminExecute, 0);
     EXPECT_EQ(itemAt(0, 0)->AdminExecute, 0);
-}
-
-// A drop block as the shell makes one, with the point in client coordinates.
-HDROP makeDrop(const std::vector<std::string>& files)
-{
-    size_t bytes = sizeof(DROPFILES) + 1;
-    for (const std::string& f : files) {
-        bytes += f.size() + 1;
-    }
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-    auto* drop = static_cast<DROPFILES*>(GlobalLock(block));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->pt = {20, 40};
-    drop->fNC = FALSE;
-    drop->fWide = FALSE;
-    char* names = reinterpret_cast<char*>(drop) + sizeof(DROPFILES);
-    for (const std::string& f : files) {
-        std::memcpy(names, f.c_str(), f.size() + 1);
-        names += f.size() + 1;
-    }
-    GlobalUnlock(block);
-    return static_cast<HDROP>(block);
 }
 
 TEST_F(LaunchEntryTest, DroppedFilesBecomeTheQuotedParametersOfTheEntry)

@@ -10,7 +10,7 @@
 #include "launch/launch_worker.h"
 #include "launch_test_support.h"
 #include "settings/settings_tables.h"
-#include "shortcut_test_files.h"
+#include "support/test_files.h"
 
 namespace {
 enum Expect { Absolute, Relative, Nothing };

@@ -14,7 +14,7 @@
 #include "model/item_fill.h"
 #include "model/item_store.h"
 #include "settings/settings_tables.h"
-#include "shortcut_test_files.h"
+#include "support/test_files.h"
 
 namespace {
 class RealLaunchTest : public ::testing::Test {

@@ -12,7 +12,7 @@
 
 #include "base/shortcut_path.h"
 #include "launch/shortcut_installer.h"
-#include "shortcut_test_files.h"
+#include "support/test_files.h"
 
 namespace {
 

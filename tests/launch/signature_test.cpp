@@ -8,7 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "shortcut_test_files.h"
+#include "support/test_files.h"
+#include "support/test_system.h"
 #include "win/program_windows.h"
 #include "win/show_message.h"
 
@@ -85,10 +86,10 @@ struct SignatureTest : ::testing::Test {
         unsignedFile = self;
 
         ProgramInstance = GetModuleHandleA(nullptr);
-        MessageBoxInUse = recordBox;
+        TestSystemInUse.messageBox = recordBox;
         boxCalls = 0;
     }
-    void TearDown() override { MessageBoxInUse = MessageBoxA; }
+    void TearDown() override { TestSystemInUse.messageBox = nullptr; }
 
     int outcomeOf(const std::string& path)
     {

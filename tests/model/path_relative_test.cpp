@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/program_paths.h"
-#include "launch/shortcut_test_files.h"
+#include "support/test_files.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "settings/system_settings.h"
+#include "support/test_files.h"
 
 #include <windows.h>
 
@@ -17,13 +18,6 @@ std::string tempIni(const char* name)
     return path;
 }
 
-void writeFile(const std::string& path, const char* text)
-{
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fputs(text, f);
-    std::fclose(f);
-}
 }
 
 TEST(SystemSettings, MissingFileOrKeysGiveOnes)
@@ -32,7 +26,7 @@ TEST(SystemSettings, MissingFileOrKeysGiveOnes)
     SystemSettingsValues s = readSystemSettings(path.c_str());
     EXPECT_EQ(s.mutex, 1);
     EXPECT_EQ(s.useCache, 1);
-    writeFile(path, "[System]\r\nMutex=0\r\n");
+    ASSERT_TRUE(writeFileBytes(path, "[System]\r\nMutex=0\r\n"));
     s = readSystemSettings(path.c_str());
     EXPECT_EQ(s.mutex, 0);
     EXPECT_EQ(s.useCache, 1);
@@ -42,7 +36,7 @@ TEST(SystemSettings, MissingFileOrKeysGiveOnes)
 TEST(SystemSettings, WrittenValuesReadBackAndReplaceTheSection)
 {
     std::string path = tempIni("zelk-write-sys.ini");
-    writeFile(path, "[System]\r\nMutex=1\r\nUseCache=1\r\nStale=7\r\n[Other]\r\nKeep=3\r\n");
+    ASSERT_TRUE(writeFileBytes(path, "[System]\r\nMutex=1\r\nUseCache=1\r\nStale=7\r\n[Other]\r\nKeep=3\r\n"));
     ASSERT_TRUE(writeSystemSettings(path.c_str(), 0, 2));
     SystemSettingsValues s = readSystemSettings(path.c_str());
     EXPECT_EQ(s.mutex, 0);

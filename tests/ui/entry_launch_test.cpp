@@ -8,7 +8,7 @@
 
 #include "base/program_paths.h"
 #include "launch/launch_test_support.h"
-#include "launch/shortcut_test_files.h"
+#include "support/test_files.h"
 #include "model/item_fill.h"
 #include "model/item_store.h"
 #include "model/tabs.h"

@@ -6,6 +6,8 @@
 
 #include "grid_window_fixture.h"
 #include "settings/settings_tables.h"
+#include "support/restore_globals.h"
+#include "support/test_system.h"
 #include "ui/grid_input.h"
 #include "ui/grid_scroll.h"
 #include "ui/render_buffers.h"
@@ -334,7 +336,8 @@ TEST_F(GridWindow, DesktopBackgroundCopiesTheScreenAndKeepsRedrawing)
 
     static int version = 15;
     version = 15;
-    GridLinks.versionCode = [] { return version; };
+    RestoreGlobals restoreSystem(TestSystemInUse);
+    TestSystemInUse.versionCode = [] { return version; };
     scene.draw.TabDrawUseColor = 4;
     scene.draw.TabSelectDrawColor = 0;
     redrawGrid();

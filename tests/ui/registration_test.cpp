@@ -13,11 +13,14 @@
 #include "base/program_paths.h"
 #include "cache/cache_store.h"
 #include "cache/entry_icons.h"
-#include "launch/shortcut_test_files.h"
 #include "model/item_store.h"
 #include "model/path_relative.h"
 #include "model/tabs.h"
 #include "settings/settings_tables.h"
+#include "support/drops.h"
+#include "support/tab_paths.h"
+#include "support/test_files.h"
+#include "support/test_system.h"
 #include "win/program_windows.h"
 #include "win/show_message.h"
 
@@ -32,35 +35,6 @@ int WINAPI recordBox(HWND, LPCSTR text, LPCSTR, UINT style)
     lastBoxText = text;
     lastBoxStyle = style;
     return IDOK;
-}
-
-// A drop as the shell hands it over: a DROPFILES block followed by the names.
-HDROP makeDrop(const std::vector<std::string>& names)
-{
-    size_t bytes = sizeof(DROPFILES) + 1;
-    for (const std::string& name : names) {
-        bytes += name.size() + 1;
-    }
-    HGLOBAL memory = GlobalAlloc(GHND, bytes);
-    auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
-    header->pFiles = sizeof(DROPFILES);
-    header->fWide = FALSE;
-    char* at = reinterpret_cast<char*>(header) + sizeof(DROPFILES);
-    for (const std::string& name : names) {
-        std::memcpy(at, name.c_str(), name.size() + 1);
-        at += name.size() + 1;
-    }
-    GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
-}
-
-std::vector<std::string> tabPaths(int32_t tab)
-{
-    std::vector<std::string> paths;
-    for (int32_t i = 0; i < itemCount(tab); ++i) {
-        paths.push_back(itemAt(tab, i)->FilePath);
-    }
-    return paths;
 }
 
 struct RegistrationTest : ::testing::Test {
@@ -89,12 +63,12 @@ struct RegistrationTest : ::testing::Test {
         }
         ASSERT_TRUE(CreateDirectoryA((folder + "\\sub").c_str(), nullptr));
         ProgramInstance = GetModuleHandleA(nullptr);
-        MessageBoxInUse = recordBox;
+        TestSystemInUse.messageBox = recordBox;
         boxCalls = 0;
     }
     void TearDown() override
     {
-        MessageBoxInUse = MessageBoxA;
+        TestSystemInUse.messageBox = nullptr;
         clearItemStore();
         ItemIcons = ItemIconHooks{};
         for (int archive = 0; archive < CacheArchiveCount; ++archive) {

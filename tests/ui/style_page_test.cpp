@@ -9,6 +9,7 @@
 
 #include "../../src/resources/dialogs_style_ids.h"
 #include "base/run_mode.h"
+#include "support/test_system.h"
 #include "ui/style_records.h"
 #include "win/show_message.h"
 
@@ -28,8 +29,8 @@ protected:
     {
         INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
-        savedBox = MessageBoxInUse;
-        MessageBoxInUse = recordBox;
+        savedBox = TestSystemInUse.messageBox;
+        TestSystemInUse.messageBox = recordBox;
         Shown.clear();
         setDefaultStyles(Styles);
         parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 600, 500, nullptr, nullptr,
@@ -41,7 +42,7 @@ protected:
     {
         DestroyWindow(page);
         DestroyWindow(parent);
-        MessageBoxInUse = savedBox;
+        TestSystemInUse.messageBox = savedBox;
         clearStyles(Styles);
     }
 
@@ -75,7 +76,7 @@ protected:
     }
     bool enabled(int control) { return IsWindowEnabled(GetDlgItem(page, control)) != FALSE; }
 
-    MessageBoxFunction savedBox = nullptr;
+    decltype(TestSystem::messageBox) savedBox = nullptr;
     HWND parent = nullptr;
     HWND page = nullptr;
 };

@@ -9,7 +9,6 @@ zelk_test(ui_window_tests RESOURCES SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/drop_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry_launch_test.cpp
   ${CMAKE_SOURCE_DIR}/tests/launch/launch_test_support.cpp
-  ${CMAKE_SOURCE_DIR}/tests/launch/shortcut_test_files.cpp
   DEPS zelk_app_wiring ole32 uuid)
 
 if(ZELK_WINDOWS)

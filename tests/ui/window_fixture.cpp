@@ -7,6 +7,7 @@
 #include "model/item_store.h"
 #include "model/tabs.h"
 #include "settings/settings_tables.h"
+#include "support/test_system.h"
 #include "ui/grid_layout.h"
 #include "ui/main_window.h"
 #include "ui/window_parts.h"
@@ -17,9 +18,9 @@ std::vector<RecordedBox> WindowTest::boxes;
 int WindowTest::boxAnswer = IDOK;
 
 namespace {
-int WINAPI recordBox(HWND, LPCSTR text, LPCSTR caption, UINT style)
+int WINAPI recordBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
 {
-    WindowTest::boxes.push_back({text, caption, style});
+    WindowTest::boxes.push_back({owner, text, caption, style});
     return WindowTest::boxAnswer;
 }
 }
@@ -35,7 +36,7 @@ void WindowTest::SetUp()
 {
     RunModeFlags = 0;
     ProgramInstance = GetModuleHandleA(nullptr);
-    MessageBoxInUse = recordBox;
+    TestSystemInUse.messageBox = recordBox;
     boxes.clear();
     boxAnswer = IDOK;
     WindowParts = WindowPartHooks{};

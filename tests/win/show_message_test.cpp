@@ -1,4 +1,5 @@
 #include "win/show_message.h"
+#include "support/test_system.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,10 @@ int WINAPI recordBox(HWND, LPCSTR text, LPCSTR caption, UINT style)
 struct ShowMessageTest : ::testing::Test {
     void SetUp() override
     {
-        MessageBoxInUse = recordBox;
+        TestSystemInUse.messageBox = recordBox;
         boxCalls = 0;
     }
-    void TearDown() override { MessageBoxInUse = MessageBoxA; }
+    void TearDown() override { TestSystemInUse.messageBox = nullptr; }
 };
 }
 

@@ -1,4 +1,4 @@
-#include "shortcut_test_files.h"
+#include "support/test_files.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -6,8 +6,6 @@
 #include <shobjidl.h>
 
 #include <cstdio>
-
-namespace {
 
 void removeTree(const std::string& path)
 {
@@ -30,8 +28,6 @@ void removeTree(const std::string& path)
         FindClose(search);
     }
     RemoveDirectoryA(path.c_str());
-}
-
 }
 
 bool writeShortcut(const std::string& linkPath, const ShortcutSpec& shortcut)
@@ -103,6 +99,11 @@ bool writeFileBytes(const std::string& path, const std::string& bytes)
                                 written == bytes.size());
     CloseHandle(file);
     return ok;
+}
+
+bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    return writeFileBytes(path, std::string(bytes.begin(), bytes.end()));
 }
 
 std::string readFileBytes(const std::string& path)

@@ -1,8 +1,10 @@
 #pragma once
-// Real files for the Wine tests: fresh folders, small files, and .lnk shortcuts written
-// through the shell's link object.
+// Real files for the Wine tests: fresh folders, small files, whole trees removed, and .lnk
+// shortcuts written through the shell's link object.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 struct ShortcutSpec {
     std::string target;
@@ -23,6 +25,9 @@ std::string currentFolder();
 std::string programFolder();
 // Writes bytes into a file (created or truncated).
 bool writeFileBytes(const std::string& path, const std::string& bytes);
+bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// Removes a folder with everything in it (read-only files included); a missing one is fine.
+void removeTree(const std::string& path);
 // Reads a whole file; "" when it cannot be read.
 std::string readFileBytes(const std::string& path);
 // A Unix path (from the environment) in the form Wine shows it: "Z:\..." .

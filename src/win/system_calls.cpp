@@ -1,0 +1,29 @@
+#include "win/system_calls.h"
+
+#include "win/system_facts.h"
+#include "win/windows_version.h"
+
+int systemMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
+{
+    return MessageBoxA(owner, text, caption, style);
+}
+
+SHORT systemKeyState(int key)
+{
+    return GetKeyState(key);
+}
+
+int systemVersionCode()
+{
+    return windowsVersionCode();
+}
+
+bool systemRunsUnderWine()
+{
+    return isRunningUnderWine();
+}
+
+bool systemUserIsAdministrator()
+{
+    return isUserAdministrator();
+}
