@@ -7,6 +7,7 @@
 #include "model/item_store.h"
 #include "model/tab_record.h"
 #include "model/tabs.h"
+#include "support/restore_globals.h"
 #include "ui/grid_layout.h"
 #include "ui/grid_sources.h"
 #include "ui/main_window.h"
@@ -23,9 +24,7 @@ void ownNextStyle() {}
 
 TEST(GridParts, FillsTheGridHooksAndKeepsWhatOthersSet)
 {
-    const WindowPartHooks savedParts = WindowParts;
-    const LifecycleHooks savedLifecycle = LifecycleHooksInUse;
-    const GridSources savedLinks = GridLinks;
+    RestoreGlobals restore(WindowParts, LifecycleHooksInUse, GridLinks);
     WindowParts = WindowPartHooks{};
     LifecycleHooksInUse = LifecycleHooks{};
     GridLinks = GridSources{};
@@ -52,10 +51,6 @@ TEST(GridParts, FillsTheGridHooksAndKeepsWhatOthersSet)
     // Without a tab strip there is no current tab and nothing to draw from.
     EXPECT_EQ(gridCurrentTab(), -1);
     EXPECT_EQ(gridEntryCount(), 0);
-
-    WindowParts = savedParts;
-    LifecycleHooksInUse = savedLifecycle;
-    GridLinks = savedLinks;
 }
 
 namespace {
@@ -79,7 +74,7 @@ ItemFields entryFor(const char* path)
 // shell through the caches' drawable icon.
 TEST(GridParts, DrawsTheEntriesOfTheCurrentTab)
 {
-    const GridSources savedLinks = GridLinks;
+    RestoreGlobals restore(GridLinks);
     GridLinks = GridSources{};
     installGridParts();
     WNDCLASSA windowClass = {};
@@ -125,5 +120,4 @@ TEST(GridParts, DrawsTheEntriesOfTheCurrentTab)
     removeAllTabs(TabStrip.Window);
     DestroyWindow(main);
     TabStrip.Window = nullptr;
-    GridLinks = savedLinks;
 }
