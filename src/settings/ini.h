@@ -24,6 +24,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "base/arena.h"
 
@@ -221,15 +223,13 @@ public:
 
 private:
     CIniSection* createSection(const char* name, int32_t length);
-    bool appendSection(CIniSection* section);
+    bool appendSection(std::unique_ptr<CIniSection> section);
     bool parseText(char* text, int32_t length, const char* onlySection);
     bool parseCopy(const char* text, int32_t length, const char* onlySection);
     bool loadText(const char* path, const char* onlySection);
 
-    CIniSection** sections_;
+    std::vector<std::unique_ptr<CIniSection>> sections_;  // in file order, owned
     Arena texts_;     // the texts the keys read so far point into; released by clear()
-    int32_t count_;
-    int32_t capacity_;
     int32_t lastFound_;  // index of the section findSection found last, or -1
 };
 

@@ -145,12 +145,12 @@ bool CIni::render(IniTextBuffer& out)
 {
     // A first guess from the key counts; the buffer doubles when the text needs more.
     size_t guess = 0;
-    for (int32_t i = 0; i < count_; ++i)
-        guess += IniSectionNameCapacity + 6 + static_cast<size_t>(sections_[i]->keyCount()) * 48;
+    for (const auto& section : sections_)
+        guess += IniSectionNameCapacity + 6 + static_cast<size_t>(section->keyCount()) * 48;
     if (!out.reserve(guess))
         return false;
-    for (int32_t i = 0; i < count_; ++i) {
-        CIniSection* section = sections_[i];
+    for (const auto& owned : sections_) {
+        CIniSection* section = owned.get();
         size_t nameLength = std::strlen(section->name());
         if (nameLength >= UnreachableNameLength)
             continue;
