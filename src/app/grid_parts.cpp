@@ -17,7 +17,6 @@
 #include "ui/style_apply.h"
 #include "ui/style_page.h"
 #include "ui/window_parts.h"
-#include "win/dwm_api.h"
 #include "win/program_windows.h"
 
 namespace {
@@ -82,7 +81,6 @@ bool tabPicture(int32_t tab, bool wantRegion, BackgroundPicture* picture)
     return true;
 }
 
-bool compositionOn() { return DwmApi.isCompositionEnabled(); }
 
 bool absoluteFromRelative(const char* relative, char* absolute)
 {
@@ -126,7 +124,6 @@ void installGridParts()
     fillPart(links.releaseIcon, releaseEntryIcon);
     fillPart(links.backgroundPicture, tabPicture);
     fillPart(links.setClientSize, setClientSize);
-    fillPart(links.compositionEnabled, compositionOn);
     fillPart(links.resolveRelative, absoluteFromRelative);
     fillPart(links.timerProcedure, &LifecycleHooksInUse.timerProcedure);
 

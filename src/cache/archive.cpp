@@ -300,12 +300,16 @@ CDirectory* CArchive::walk(const char* path, bool create)
         --count;
     }
 
+    // A refused path leaves nothing behind: a half-made chain could end in an empty name,
+    // which no written path finds again.
+    for (int i = 0; create && i < count; ++i) {
+        if (std::strlen(components[i]) > DirectoryNameLimit) {
+            return nullptr;
+        }
+    }
     CDirectory* current = nullptr;
     for (int i = 0; i < count; ++i) {
         const char* component = components[i];
-        if (create && std::strlen(component) > DirectoryNameLimit) {
-            return nullptr;
-        }
         CDirectory* found = i == 0 ? findTopLevel(component) : current->findChild(component);
         if (found == nullptr) {
             if (!create) {

@@ -4,6 +4,7 @@
 #include "base/program_paths.h"
 #include "cache/cache_store.h"
 #include "settings/system_settings.h"
+#include "win/program_windows.h"
 #include "win/show_message.h"
 
 #include <cstring>
@@ -29,8 +30,10 @@ void loadOne(int archive)
     if (!fileExists(path)) {
         return;
     }
+    // The boxes belong to the main window, which start-up has made by now.
+    HWND owner = MainWindow;
     if (!verifyArchiveFile(path)) {
-        if (showMessage(nullptr, instance, CaptionError, ChangedCacheStyle, ChangedCacheText, path) == IDYES) {
+        if (showMessage(owner, instance, CaptionError, ChangedCacheStyle, ChangedCacheText, path) == IDYES) {
             readArchiveFile(path, archive);
             CacheDirty[archive] = 1;
         }
@@ -38,7 +41,7 @@ void loadOne(int archive)
     }
     ArchiveReadReport report = readArchiveFile(path, archive);
     if (report.result != ArchiveReadResult::Complete) {
-        showMessage(nullptr, instance, CaptionError, MB_ICONHAND, BrokenCacheText, path);
+        showMessage(owner, instance, CaptionError, MB_ICONHAND, BrokenCacheText, path);
         clearArchive(archive);
         CacheDirty[archive] = 1;
         return;

@@ -175,6 +175,8 @@ void registerCellTools(HWND window)
     }
     removeCellTools(window, tooltip);
     const GridLayout& layout = Grid.Layout;
+    // The cells lie below the tab strip (and a status bar at the top), as clicks see them.
+    const int top = gridTop();
     int32_t id = 0;
     for (int32_t row = 0; row < layout.Rows; ++row) {
         for (int32_t column = 0; column < layout.Columns; ++column, ++id) {
@@ -183,8 +185,8 @@ void registerCellTools(HWND window)
             tool.uFlags = TTF_SUBCLASS;
             tool.hwnd = window;
             tool.uId = static_cast<UINT_PTR>(id);
-            tool.rect = RECT{column * layout.CellWidth, row * layout.CellHeight,
-                             (column + 1) * layout.CellWidth, (row + 1) * layout.CellHeight};
+            tool.rect = RECT{column * layout.CellWidth, top + row * layout.CellHeight,
+                             (column + 1) * layout.CellWidth, top + (row + 1) * layout.CellHeight};
             tool.lpszText = LPSTR_TEXTCALLBACKA;
             SendMessageA(tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
         }

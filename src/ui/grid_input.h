@@ -28,7 +28,8 @@ bool onNavigationKey(HWND window, WPARAM key);
 // Shift with the wheel: the cell size steps (user styles without size lock only).
 void onWheelCellSize(HWND window, int delta);
 
-// One tooltip tool per cell, numbered row by row, with callback text.
+// One tooltip tool per cell, numbered row by row, with callback text; the rectangles are
+// client coordinates, so they start at gridTop.
 void registerCellTools(HWND window);
 // WM_SIZE: the cell tools again, the back buffers for the new client size, redraw.
 void onGridSize(HWND window, int width, int height);

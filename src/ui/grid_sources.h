@@ -65,7 +65,6 @@ struct GridSources {
     // onDesktopRedrawTimer; empty: the grid's own procedure serves the timer.
     TIMERPROC* timerProcedure = nullptr;
 
-    bool (*compositionEnabled)() = nullptr;  // nullptr: composition off
     // An absolute path from a relative one (CD-ROM starts show it in the status bar).
     bool (*resolveRelative)(const char* relative, char* absolute) = nullptr;
 };

@@ -32,7 +32,8 @@ void registeredWorkFolder(const char* path, char* folder)
 }
 
 // The icon-cache key of an entry of a tab ("Cache\" + caption + "\" + folder), or false
-// when the caches are off or the key cannot be built.
+// when the caches are off or the key cannot be built. The caption is read whole (up to 30
+// bytes), as loading reads it, so a loaded entry finds the icons cached here.
 bool iconCacheKey(int32_t tab, const char* filePath, char* key)
 {
     if (InfoSettings.UseCache == 0 || !isTabSlot(tab) || ItemIcons.buildCacheKey == nullptr) {
@@ -42,7 +43,6 @@ bool iconCacheKey(int32_t tab, const char* filePath, char* key)
     if (!readTabName(TabStrip.Window, tab, caption)) {
         return false;
     }
-    caption[TabTypedNameLimit] = '\0';
     return ItemIcons.buildCacheKey(key, caption, filePath);
 }
 

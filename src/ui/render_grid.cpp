@@ -235,7 +235,7 @@ DesktopTimer drawGridBackground(HDC dc, int32_t tab, const TabDrawSettings* draw
         return DesktopTimer::Stop;
     }
     uint8_t kind = draw->TabDrawUseColor;
-    const bool composition = GridLinks.compositionEnabled != nullptr && GridLinks.compositionEnabled();
+    const bool composition = systemCompositionEnabled();
     if (kind == DesktopBackground && composition) {
         kind = 3;
     }

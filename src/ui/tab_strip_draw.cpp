@@ -4,7 +4,7 @@
 
 #include "model/tabs.h"
 #include "ui/gradient_draw.h"
-#include "win/dwm_api.h"
+#include "win/system_calls.h"
 #include "win/windows_version.h"
 
 namespace {
@@ -66,7 +66,7 @@ void drawTabItem(const DRAWITEMSTRUCT* item)
 
     if (isTabSlot(slot)) {
         TabDrawSettings& draw = TabRecords[slot].Draw;
-        if (draw.TabDrawUseColor == 4 && DwmApi.isCompositionEnabled()) {
+        if (draw.TabDrawUseColor == 4 && systemCompositionEnabled()) {
             draw.TabDrawUseColor = 3;
         }
         fillBackground(buffer, rect, draw, item->hwndItem);

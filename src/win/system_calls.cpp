@@ -1,5 +1,6 @@
 #include "win/system_calls.h"
 
+#include "win/dwm_api.h"
 #include "win/system_facts.h"
 #include "win/windows_version.h"
 
@@ -16,6 +17,11 @@ SHORT systemKeyState(int key)
 int systemVersionCode()
 {
     return windowsVersionCode();
+}
+
+bool systemCompositionEnabled()
+{
+    return DwmApi.isCompositionEnabled();
 }
 
 bool systemRunsUnderWine()

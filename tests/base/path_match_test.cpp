@@ -100,6 +100,9 @@ TEST(ComparePathNoCase, FoldsSingleByteLettersOnly)
         {"\x95\x41", "\x95\x61", -1},          // second bytes are compared as they are
         {"a\xe0", "A\x7f", 1},                 // unsigned comparison
         {HYOU "A", HYOU "a", 0},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", 0},  // every letter folds
+        {"@", "`", -1},  // the bytes next to 'A' and 'Z' do not
+        {"[", "{", -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(comparePathNoCase(c.a, c.b), c.expected) << c.a << " / " << c.b;

@@ -302,6 +302,55 @@ TEST(ArchiveImage, OverLongDirectoryPathLosesOnlyItsOwnEntries)
     EXPECT_EQ(get(back, "Cache\\Later", "y"), "2");
 }
 
+namespace {
+// One directory "d" with entries written by hand, under names the archive itself never
+// writes; each keeps the one data byte 'x' right behind its record.
+std::vector<uint8_t> imageWithEntryNames(const std::vector<std::string>& names)
+{
+    std::vector<uint8_t> image(ArchiveHeaderSize, 0);
+    auto append = [&image](size_t bytes) {
+        image.resize(image.size() + bytes, 0);
+        return image.data() + image.size() - bytes;
+    };
+    writeU32(image.data(), ArchiveSignature);
+    writeU32(image.data() + 12, 1);
+    writeU16(append(2), 1);
+    *append(1) = 'd';
+    writeU32(append(4), static_cast<uint32_t>(names.size()));
+    for (const std::string& name : names) {
+        writeU16(append(2), static_cast<uint16_t>(name.size()));
+        std::memcpy(append(name.size()), name.data(), name.size());
+        writeU32(append(4), 1);
+        const uint32_t hashAt = static_cast<uint32_t>(image.size() + 4);  // right behind the record
+        writeU32(append(4), hashAt);
+        append(8);  // content hash
+        *append(1) = 'x';
+    }
+    writeU32(image.data() + 8, static_cast<uint32_t>(image.size()));
+    writeU32(image.data() + 16, static_cast<uint32_t>(names.size()));
+    return image;
+}
+}
+
+TEST(ArchiveImage, EntryNamesTheArchiveCannotHoldAreSkippedOneByOne)
+{
+    const std::string longest(ArchiveTextLimit - 1, 'a');
+    const std::string tooLong(ArchiveTextLimit, 'b');
+    const std::string withNul("x\0y", 3);
+    std::vector<uint8_t> image = imageWithEntryNames({"first", tooLong, withNul, longest, "", "last"});
+    image.shrink_to_fit();
+    CArchive archive;
+    ArchiveReadReport report = readInto(archive, image);
+    EXPECT_EQ(report.result, ArchiveReadResult::Complete);
+    EXPECT_EQ(report.entriesRead, 3u);
+    EXPECT_EQ(report.entriesSkipped, 3u);
+    for (const std::string& kept : {std::string("first"), longest, std::string("last")}) {
+        EXPECT_EQ(get(archive, "d", kept.c_str()), "x") << kept.size();
+    }
+    EXPECT_EQ(get(archive, "d", "x"), "<missing>");
+    EXPECT_EQ(archive.findDirectory("d")->entries().size(), 3u);
+}
+
 TEST(ArchiveImage, EntryCheckDropsBlobsItRefuses)
 {
     std::vector<uint8_t> image = imageOf(sample());

@@ -138,6 +138,10 @@ TEST(ArchiveTree, RefusesLongPathsAndComponents)
     std::string longComponent = "Cache\\" + std::string(256, 'x');
     EXPECT_EQ(archive.findOrCreateDirectory(longComponent.c_str()), nullptr);
     EXPECT_EQ(archive.findDirectory("Cache")->firstChild()->next(), nullptr);
+    // A refused path leaves no part of itself behind.
+    std::string refused = "New\\\\" + std::string(256, 'x');
+    EXPECT_EQ(archive.findOrCreateDirectory(refused.c_str()), nullptr);
+    EXPECT_EQ(archive.findDirectory("New"), nullptr);
 }
 
 TEST(ArchiveTree, SiblingsKeepCreationOrderAndPositions)

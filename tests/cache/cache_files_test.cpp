@@ -1,10 +1,11 @@
-#include "base/program_paths.h"
 #include "base/le_bytes.h"
+#include "base/program_paths.h"
 #include "base/safe_file.h"
 #include "cache/cache_files.h"
 #include "cache/cache_store.h"
 #include "settings/system_settings.h"
 #include "support/test_system.h"
+#include "win/program_windows.h"
 #include "win/show_message.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,14 @@ struct Box {
     std::string text;
     std::string caption;
     UINT style;
+    HWND owner;
 };
 std::vector<Box> boxes;
 int answer = IDNO;
 
-int WINAPI answerBox(HWND, LPCSTR text, LPCSTR caption, UINT style)
+int WINAPI answerBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
 {
-    boxes.push_back({text, caption, style});
+    boxes.push_back({text, caption, style, owner});
     return answer;
 }
 
@@ -43,6 +45,11 @@ void writeBytes(const char* path, const std::vector<uint8_t>& bytes)
 struct CacheFilesTest : ::testing::Test {
     void SetUp() override
     {
+        // Start-up loads the caches once the main window exists; the boxes belong to it.
+        if (MainWindow == nullptr) {
+            MainWindow = CreateWindowExA(0, "STATIC", "zelk cache files test", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                         nullptr, GetModuleHandleA(nullptr), nullptr);
+        }
         TestSystemInUse.messageBox = answerBox;
         boxes.clear();
         answer = IDNO;
@@ -65,6 +72,8 @@ struct CacheFilesTest : ::testing::Test {
             CacheDirty[i] = 0;
         }
         RemoveDirectoryA(CacheFolderPath);
+        DestroyWindow(MainWindow);
+        MainWindow = nullptr;
     }
 
     // A good "Cache.arc" with one large picture.
@@ -128,6 +137,8 @@ TEST_F(CacheFilesTest, ChangedByteAsksAndNoLoadsNothing)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "エラー");
     EXPECT_EQ(boxes[0].style, 0x114u);
+    EXPECT_EQ(boxes[0].owner, MainWindow);
+    EXPECT_NE(boxes[0].owner, nullptr);
     EXPECT_EQ(boxes[0].text, std::string(CacheFilePaths[IconCacheArchive]) +
                                  "\r\nキャッシュの内容が変更されています\r\n正確なロードが行われないかもしれませんが、"
                                  "ロードを続行しますか？(非推奨)\r\n＊続行しない時はキャッシュはクリアされます");
@@ -194,6 +205,8 @@ TEST_F(CacheFilesTest, VerifiedFileThatCannotBeReadIsReportedAndEmptied)
     loadCacheArchives();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_ICONHAND));
+    EXPECT_EQ(boxes[0].owner, MainWindow);
+    EXPECT_NE(boxes[0].owner, nullptr);
     EXPECT_EQ(boxes[0].text.find(std::string(CacheFilePaths[IconCacheArchive]) + "\r\n上記キャッシュの読込に失敗しました"), 0u);
     EXPECT_EQ(readEntry("Cache\\Before", "kept?", nullptr, 0, IconCacheArchive), 0u) << "emptied";
     EXPECT_EQ(CacheDirty[IconCacheArchive], 1u);

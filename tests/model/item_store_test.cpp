@@ -110,6 +110,7 @@ TEST_F(ItemStoreTest, FindsPathsIgnoringCaseOfSingleByteLettersOnly)
     addItem(makeItem("C:\\Tools\\App.exe"), 0, 0, nullptr);
     addItem(makeItem("C:\\\x83\x41\\x.exe"), 0, 0, nullptr);
     addItem(makeItem("C:\\\xB1\\y.exe"), 0, 0, nullptr);  // half-width katakana
+    addItem(makeItem("C:\\ABCDEFGHIJKLMNOPQRSTUVWXYZ\\@[.exe"), 0, 0, nullptr);
     struct Case {
         const char* path;
         int32_t expected;
@@ -120,6 +121,9 @@ TEST_F(ItemStoreTest, FindsPathsIgnoringCaseOfSingleByteLettersOnly)
         {"C:\\\x83\x41\\X.EXE", 1},
         {"C:\\\x83\x61\\x.exe", -1},
         {"c:\\\xB1\\Y.exe", 2},
+        {"C:\\abcdefghijklmnopqrstuvwxyz\\@[.exe", 3},  // every letter folds
+        {"C:\\abcdefghijklmnopqrstuvwxyz\\`[.exe", -1},  // the bytes next to 'A' and 'Z' do not
+        {"C:\\abcdefghijklmnopqrstuvwxyz\\@{.exe", -1},
         {"", -1},
     };
     for (const Case& c : cases) {

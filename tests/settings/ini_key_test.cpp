@@ -75,6 +75,7 @@ TEST(IniKey, IntegersAndArrays)
         {"K = 1, -2,, 4", IniIntArray, {1, -2, 0, 4}},
         {"K = 1,2,3", IniIntArray, {1, 2, 3}},
         {"K = 7,", IniIntArray, {7, 0}},
+        {"K = ,1,2", IniIntArray, {1, 2}},  // a comma before the first number is no element
         {"K = 5, 99999999999, -99999999999", IniIntArray, {5, INT32_MAX, INT32_MIN}},
         {"K = 1 2, 3", IniIntArray, {1, 2}},  // one element per run of digits, at most count
     };

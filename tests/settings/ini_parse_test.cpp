@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,26 @@ TEST(IniDocument, SectionsAddFindRemove)
     EXPECT_EQ(document.sectionCount(), 0);
     ASSERT_EQ(copy.sectionCount(), 2);
     EXPECT_STREQ(copy.sectionAt(0)->name(), "Info");
+}
+
+TEST(IniDocument, RemovingFromAFullSectionTableKeepsTheOthersInOrder)
+{
+    // Eight sections fill the table's first block exactly; removal must not read past it.
+    const std::vector<std::string> names = {"S0", "S1", "S2", "S3", "S4", "S5", "S6", "S7"};
+    for (size_t removed : {size_t{0}, size_t{3}, names.size() - 1}) {
+        CIni document;
+        for (const std::string& name : names)
+            ASSERT_NE(document.addSection(name.c_str(), static_cast<int32_t>(name.size())), nullptr);
+        ASSERT_TRUE(document.removeSection(names[removed].c_str())) << removed;
+        std::vector<std::string> expected = names;
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(removed));
+        std::vector<std::string> left;
+        for (int32_t s = 0; s < document.sectionCount(); ++s)
+            left.push_back(document.sectionAt(s)->name());
+        EXPECT_EQ(left, expected) << removed;
+        EXPECT_EQ(document.findSection(names[removed].c_str()), nullptr) << removed;
+        EXPECT_NE(document.addSection("New", 3), nullptr) << removed;
+    }
 }
 
 TEST(IniDocument, BlankBytes)

@@ -25,6 +25,11 @@ int systemVersionCode()
     return TestSystemInUse.versionCode != nullptr ? TestSystemInUse.versionCode() : windowsVersionCode();
 }
 
+bool systemCompositionEnabled()
+{
+    return TestSystemInUse.compositionEnabled != nullptr && TestSystemInUse.compositionEnabled();
+}
+
 bool systemRunsUnderWine()
 {
     return TestSystemInUse.runsUnderWine != nullptr ? TestSystemInUse.runsUnderWine() : isRunningUnderWine();

@@ -2,8 +2,9 @@
 // What the program's system calls answer in a test. The support library defines the
 // functions of win/system_calls.h, cache/system_calls.h and launch/system_calls.h; each asks
 // TestSystemInUse first. Left empty, a message box is answered IDOK without being shown, a
-// file dialog is cancelled, and the keyboard, the version, the start-up facts and the shell
-// are the system's. Restore what a test changes with RestoreGlobals.
+// file dialog is cancelled, desktop composition is off (so pictures do not depend on the
+// machine), and the keyboard, the version, the start-up facts and the shell are the
+// system's. Restore what a test changes with RestoreGlobals.
 
 #include <windows.h>
 #include <commdlg.h>
@@ -16,6 +17,7 @@ struct TestSystem {
     int(WINAPI* messageBox)(HWND owner, LPCSTR text, LPCSTR caption, UINT style) = nullptr;
     SHORT(WINAPI* keyState)(int key) = nullptr;
     int (*versionCode)() = nullptr;
+    bool (*compositionEnabled)() = nullptr;
     bool (*runsUnderWine)() = nullptr;
     bool (*userIsAdministrator)() = nullptr;
     BOOL(WINAPI* openFileDialog)(OPENFILENAMEA* dialog) = nullptr;

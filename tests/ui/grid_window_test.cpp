@@ -284,7 +284,24 @@ TEST_F(GridWindow, ClicksSelectTheCellUnderThePointer)
     EXPECT_EQ(entryIndexAtPoint(130, 29), -1);
 }
 
-TEST_F(GridWindow, EveryCellHasItsTooltipTool)
+namespace {
+
+// The tool the tooltip finds at a client point of the main window, or -1.
+int toolAt(HWND tooltip, HWND window, int x, int y)
+{
+    TTHITTESTINFOA hit = {};
+    hit.hwnd = window;
+    hit.pt = {x, y};
+    hit.ti.cbSize = sizeof hit.ti;
+    if (!SendMessageA(tooltip, TTM_HITTESTA, 0, reinterpret_cast<LPARAM>(&hit))) {
+        return -1;
+    }
+    return static_cast<int>(hit.ti.uId);
+}
+
+}  // namespace
+
+TEST_F(GridWindow, EveryCellHasItsTooltipToolWhereTheCellIsShown)
 {
     registerCellTools(main);
     EXPECT_EQ(SendMessageA(tooltip, TTM_GETTOOLCOUNT, 0, 0), 30);
@@ -293,16 +310,26 @@ TEST_F(GridWindow, EveryCellHasItsTooltipTool)
     ASSERT_TRUE(SendMessageA(tooltip, TTM_ENUMTOOLSA, 7, reinterpret_cast<LPARAM>(&tool)));
     EXPECT_EQ(tool.uId, 7u);
     EXPECT_EQ(tool.rect.left, 60);
-    EXPECT_EQ(tool.rect.top, 60);
+    EXPECT_EQ(tool.rect.top, 30 + 60);  // below the tab strip, like the cell itself
     EXPECT_EQ(tool.rect.right, 120);
-    EXPECT_EQ(tool.rect.bottom, 120);
+    EXPECT_EQ(tool.rect.bottom, 30 + 120);
+    // The bottom row's lower half has its own tip; the tab strip has none.
+    EXPECT_EQ(toolAt(tooltip, main, 70, 30 + 4 * 60 + 50), 25);
+    EXPECT_EQ(toolAt(tooltip, main, 70, 10), -1);
 
+    // A user style with the status bar on top: the cells start below the bar.
     Grid.Layout.CellWidth = 40;
     Grid.Layout.CellHeight = 40;
-    applyStyle(1, 1);
+    InfoSettings.StatusBarShow = 1;
+    applyStyle(1, 0);
     const RECT client = clientRect();
     onGridSize(main, client.right, client.bottom);
     EXPECT_EQ(SendMessageA(tooltip, TTM_GETTOOLCOUNT, 0, 0), Grid.Layout.Columns);
+    ASSERT_GT(statusHeight(), 0);
+    ASSERT_TRUE(SendMessageA(tooltip, TTM_ENUMTOOLSA, 1, reinterpret_cast<LPARAM>(&tool)));
+    EXPECT_EQ(tool.rect.left, 40);
+    EXPECT_EQ(tool.rect.top, statusHeight());
+    EXPECT_EQ(tool.rect.bottom, statusHeight() + 40);
 }
 
 LRESULT CALLBACK redWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -356,11 +383,11 @@ TEST_F(GridWindow, DesktopBackgroundCopiesTheScreenAndKeepsRedrawing)
 
     // With desktop composition on, or before Windows 8, no screen copy is made.
     scene.draw.TabDrawUseColor = 4;
-    GridLinks.compositionEnabled = [] { return true; };
+    TestSystemInUse.compositionEnabled = [] { return true; };
     redrawGrid();
     const COLORREF threeColours = at(50, 50);
     EXPECT_NE(threeColours, RGB(255, 0, 0));
-    GridLinks.compositionEnabled = nullptr;
+    TestSystemInUse.compositionEnabled = nullptr;
     version = 7;
     redrawGrid();
     EXPECT_EQ(at(50, 50), threeColours);  // nothing drawn over the previous picture

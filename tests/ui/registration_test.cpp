@@ -13,9 +13,12 @@
 #include "base/program_paths.h"
 #include "cache/cache_store.h"
 #include "cache/entry_icons.h"
+#include "cache/icon_pictures.h"
+#include "model/item_persistence.h"
 #include "model/item_store.h"
 #include "model/path_relative.h"
 #include "model/tabs.h"
+#include "settings/ini.h"
 #include "settings/settings_tables.h"
 #include "support/drops.h"
 #include "support/tab_paths.h"
@@ -349,6 +352,33 @@ TEST_F(RegistrationTest, IconsAcquiredIntoTheCachesOnRegistration)
 
     EXPECT_EQ(removeRegisteredFile(file("notes.txt").c_str(), tab), 1);
     EXPECT_FALSE(hasEntry(directory, "notes.txt", IconCacheArchive));
+}
+
+TEST_F(RegistrationTest, LoadedEntriesFindTheIconsCachedWhenTheyWereRegistered)
+{
+    installItemIconHooks();
+    InfoSettings.UseCache = 1;
+    // A name of the full 30 bytes comes only from a settings file (the dialogs stop at 29).
+    const std::string fullName(30, 'n');
+    ASSERT_EQ(addTab(TabStrip.Window, fullName.c_str(), 0), 1);
+    for (int32_t into : {0, 1}) {
+        ASSERT_EQ(registerFile(file("tool.exe").c_str(), into, true), 1) << into;
+    }
+    clearSettingsDocument();
+    saveItemsTo(StripTabList(TabStrip.Window));
+    clearItemStore();
+
+    const uint32_t before = ShellIconRequests.load();
+    ItemLoadOptions options;
+    options.useCaches = true;
+    loadItemsFrom(StripTabList(TabStrip.Window), options);
+    for (int32_t from : {0, 1}) {
+        ASSERT_EQ(itemCount(from), 1) << from;
+        EXPECT_NE(itemAt(from, 0)->LargeIcon, nullptr) << from;
+        EXPECT_NE(itemAt(from, 0)->SmallIcon, nullptr) << from;
+    }
+    EXPECT_EQ(ShellIconRequests.load(), before) << "every picture came from the caches";
+    clearSettingsDocument();
 }
 
 TEST_F(RegistrationTest, RemovingAnEntryWithItsCachedIcons)

@@ -2,13 +2,18 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "../../src/resources/window_ids.h"
 #include "base/run_mode.h"
 #include "cache/cache_store.h"
+#include "model/tab_record.h"
 #include "model/tabs.h"
+#include "settings/ini.h"
+#include "support/restore_globals.h"
+#include "support/test_system.h"
 #include "ui/tab_dialogs.h"
 #include "ui/tab_strip_draw.h"
 #include "ui/tab_strip_menu.h"
@@ -300,5 +305,174 @@ TEST_F(TabStripTest, SyncAtStartToggles)
     DestroyMenu(menu);
     runTabCommand(strip, SyncAtStartCommand);
     EXPECT_EQ(TabRecords[0].TabSyncUseDefault, 0);
+}
+}
+
+namespace {
+// A memory bitmap that stands in for the tab control's device context.
+struct CaptionCanvas {
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+    CaptionCanvas()
+    {
+        HDC screen = GetDC(nullptr);
+        dc = CreateCompatibleDC(screen);
+        bitmap = CreateCompatibleBitmap(screen, 378, 100);
+        ReleaseDC(nullptr, screen);
+        old = SelectObject(dc, bitmap);
+    }
+    ~CaptionCanvas()
+    {
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    void fill(COLORREF colour)
+    {
+        RECT all = {0, 0, 378, 100};
+        HBRUSH brush = CreateSolidBrush(colour);
+        FillRect(dc, &all, brush);
+        DeleteObject(brush);
+    }
+    COLORREF at(int x, int y) const { return GetPixel(dc, x, y); }
+};
+
+// The control's owner-draw request for one tab, sent the way the control sends it.
+void drawCaption(HWND window, HWND strip, CaptionCanvas& canvas, int slot, RECT rect, bool selected)
+{
+    DRAWITEMSTRUCT item = {};
+    item.CtlType = ODT_TAB;
+    item.CtlID = 3;
+    item.itemID = static_cast<UINT>(slot);
+    item.itemState = selected ? ODS_SELECTED : 0;
+    item.hwndItem = strip;
+    item.hDC = canvas.dc;
+    item.rcItem = rect;
+    SendMessageA(window, WM_DRAWITEM, 3, reinterpret_cast<LPARAM>(&item));
+}
+
+bool compositionOn() { return true; }
+bool compositionOff() { return false; }
+
+int savedBackgroundKind()
+{
+    clearSettingsDocument();
+    saveTabInfo();
+    CIniSection* section = SettingsDocument.findSection("TabInfo");
+    const CIniKey* key = section != nullptr ? section->findKey("TabDrawUseColor_0") : nullptr;
+    int32_t kind = -1;
+    if (key == nullptr || !key->getInt(&kind)) {
+        return -1;
+    }
+    return kind;
+}
+
+struct CaptionTest : TabStripTest {
+    void TearDown() override
+    {
+        clearSettingsDocument();
+        TabStripTest::TearDown();
+    }
+    RestoreGlobals<TestSystem> restoreSystem{TestSystemInUse};
+};
+
+TEST_F(CaptionTest, BackgroundFollowsTheFillKindAndADesktopUnderCompositionBecomesTheGradient)
+{
+    addTabs({"One"});
+    const COLORREF marker = RGB(1, 2, 3);
+    const COLORREF normal = RGB(10, 20, 30);
+    const COLORREF start = RGB(200, 0, 0);
+    const COLORREF centre = RGB(0, 200, 0);
+    const COLORREF end = RGB(0, 0, 200);
+    const COLORREF screen = RGB(0, 128, 255);
+    // What the screen shows under the tab (the hidden window leaves the desktop there).
+    POINT origin = {0, 0};
+    ClientToScreen(strip, &origin);
+    HDC desktop = GetDC(nullptr);
+    RECT under = {origin.x, origin.y, origin.x + 378, origin.y + 40};
+    HBRUSH paint = CreateSolidBrush(screen);
+    FillRect(desktop, &under, paint);
+    DeleteObject(paint);
+    ReleaseDC(nullptr, desktop);
+
+    // The tab at (50, 2) to (170, 28): 26 rows; the three-colour halves are 13 rows each.
+    // Samples lie at the edges, away from the centred caption text.
+    struct Sample {
+        int x, y;
+        COLORREF colour;
+    };
+    struct Case {
+        const char* what;
+        uint8_t kind;
+        int32_t vertical;
+        bool (*composition)();
+        Sample first, second;
+        int kindAfter;
+    } cases[] = {
+        {"plain colour", 1, 1, compositionOff, {52, 2, normal}, {52, 27, normal}, 1},
+        {"two colours, vertical", 2, 1, compositionOff, {52, 2, start}, {52, 27, end}, 2},
+        {"two colours, horizontal", 2, 0, compositionOff, {50, 15, start}, {169, 15, end}, 2},
+        {"three colours", 3, 1, compositionOff, {52, 2, start}, {52, 14, centre}, 3},
+        {"three colours, second half", 3, 1, compositionOff, {52, 15, centre}, {52, 27, end}, 3},
+        {"the desktop", 4, 1, compositionOff, {52, 2, screen}, {168, 27, screen}, 4},
+        {"the desktop under composition", 4, 1, compositionOn, {52, 2, start}, {52, 27, end}, 3},
+        {"any other kind keeps the control's image", 0, 1, compositionOff, {52, 2, marker}, {168, 27, marker}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TabDrawSettings& draw = TabRecords[0].Draw;
+        draw.TabDrawUseColor = c.kind;
+        draw.TabGradDrawHeight = c.vertical;
+        draw.TabColorNormal = normal;
+        draw.TabColorGradientStart = start;
+        draw.TabColorGradientCenter = centre;
+        draw.TabColorGradientEnd = end;
+        TestSystemInUse.compositionEnabled = c.composition;
+        CaptionCanvas canvas;
+        canvas.fill(marker);
+        drawCaption(window, strip, canvas, 0, RECT{50, 2, 170, 28}, false);
+        EXPECT_EQ(canvas.at(c.first.x, c.first.y), c.first.colour);
+        EXPECT_EQ(canvas.at(c.second.x, c.second.y), c.second.colour);
+        EXPECT_EQ(canvas.at(49, 15), marker) << "nothing outside the tab";
+        EXPECT_EQ(draw.TabDrawUseColor, c.kindAfter);
+        EXPECT_EQ(savedBackgroundKind(), c.kindAfter);
+    }
+    InvalidateRect(nullptr, &under, TRUE);
+}
+
+TEST_F(CaptionTest, TextIsCentredInTheTab)
+{
+    addTabs({"Centre", "Other"});
+    TabDrawSettings& draw = TabRecords[1].Draw;
+    draw.TabDrawUseColor = 1;
+    draw.TabColorNormal = RGB(255, 255, 255);
+    struct Case {
+        RECT rect;
+        bool selected;
+    } cases[] = {
+        {{50, 2, 170, 28}, false},
+        {{200, 10, 370, 90}, true},
+    };
+    for (const Case& c : cases) {
+        CaptionCanvas canvas;
+        canvas.fill(RGB(255, 255, 255));
+        drawCaption(window, strip, canvas, 1, c.rect, c.selected);
+        int left = c.rect.right, right = c.rect.left, top = c.rect.bottom, bottom = c.rect.top;
+        for (int y = c.rect.top; y < c.rect.bottom; ++y) {
+            for (int x = c.rect.left; x < c.rect.right; ++x) {
+                if (canvas.at(x, y) != RGB(255, 255, 255)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y + 1);
+                }
+            }
+        }
+        ASSERT_GT(right - left, 10) << "the name is drawn";
+        // Side bearings and the space under the baseline move the ink a pixel or two.
+        EXPECT_NEAR((left + right) / 2.0, (c.rect.left + c.rect.right) / 2.0, 3.0) << c.rect.left;
+        EXPECT_NEAR((top + bottom) / 2.0, (c.rect.top + c.rect.bottom) / 2.0, 3.0) << c.rect.left;
+    }
 }
 }

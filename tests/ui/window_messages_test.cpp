@@ -2,11 +2,15 @@
 
 #include <commctrl.h>
 
+#include <string>
+#include <vector>
+
 #include "app/main_messages.h"
 #include "base/run_mode.h"
 #include "model/tabs.h"
 #include "settings/settings_tables.h"
 #include "ui/main_window.h"
+#include "ui/window_messages.h"
 #include "ui/window_parts.h"
 #include "win/dwm_api.h"
 
@@ -215,5 +219,99 @@ TEST_F(MainWindowInputTest, SearchHotkeyPostsTheSearchCommand)
     MSG message;
     ASSERT_TRUE(takePosted(window, WM_COMMAND, &message));
     EXPECT_EQ(message.wParam, 32u);
+}
+}
+
+namespace {
+int scrollRangeUpdates = 0;
+int scrollRangeTab = -1;  // the current tab when the scroll range was updated last
+int gridRedraws = 0;
+void countScrollRangeUpdate()
+{
+    ++scrollRangeUpdates;
+    scrollRangeTab = currentTab(TabStrip.Window);
+}
+void countGridRedraw() { ++gridRedraws; }
+
+TEST_F(MainWindowInputTest, TabClickArrivesAsSelectionChangeThroughTheMainWindow)
+{
+    WindowParts.updateScrollRange = countScrollRangeUpdate;
+    WindowParts.redrawGrid = countGridRedraw;
+    addTabs({"One", "Two"});
+    selectTab(strip, 0);
+    scrollRangeUpdates = gridRedraws = 0;
+    TabStrip.EraseNext = false;
+    RECT item;
+    ASSERT_TRUE(SendMessageA(strip, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item)));
+    LPARAM point = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    // The control tells its parent, the main window, which hands the notification back.
+    SendMessageA(strip, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageA(strip, WM_LBUTTONUP, 0, point);
+    EXPECT_EQ(current(), 1);
+    EXPECT_EQ(scrollRangeUpdates, 1);
+    EXPECT_EQ(scrollRangeTab, 1) << "the range is that of the new tab";
+    EXPECT_GE(gridRedraws, 1);
+    EXPECT_TRUE(TabStrip.EraseNext);
+
+    // Any other notification of the strip only redraws.
+    scrollRangeUpdates = gridRedraws = 0;
+    TabStrip.EraseNext = false;
+    NMHDR other = {strip, 3, static_cast<UINT>(NM_CLICK)};
+    SendMessageA(window, WM_NOTIFY, 3, reinterpret_cast<LPARAM>(&other));
+    EXPECT_EQ(scrollRangeUpdates, 0);
+    EXPECT_EQ(gridRedraws, 1);
+    EXPECT_FALSE(TabStrip.EraseNext);
+}
+
+// Reads the status bar's menu while it is open, then picks the item at statusMenuChoice
+// with the keyboard.
+struct StatusMenuSeen {
+    std::vector<UINT> ids;
+    std::vector<std::string> captions;
+    std::vector<bool> checked;
+};
+StatusMenuSeen statusMenu;
+int statusMenuChoice = 0;
+
+void CALLBACK chooseInStatusMenu(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND popup = FindWindowA("#32768", nullptr);
+    if (popup == nullptr || !IsWindowVisible(popup)) {
+        return;
+    }
+    KillTimer(nullptr, id);
+    HMENU menu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        char caption[64] = "";
+        GetMenuStringA(menu, i, caption, sizeof caption, MF_BYPOSITION);
+        statusMenu.ids.push_back(GetMenuItemID(menu, i));
+        statusMenu.captions.push_back(caption);
+        statusMenu.checked.push_back((GetMenuState(menu, i, MF_BYPOSITION) & MF_CHECKED) != 0);
+    }
+    for (int i = 0; i <= statusMenuChoice; ++i) {
+        PostMessageA(popup, WM_KEYDOWN, VK_DOWN, 0);
+    }
+    PostMessageA(popup, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+TEST_F(MainWindowInputTest, StatusBarRightPressOffersShowAndHideForTheMainWindow)
+{
+    struct Case {
+        int32_t shown;
+        int choice;
+        int32_t shownAfter;
+    } cases[] = {{1, 1, 0}, {0, 0, 1}};
+    for (const Case& c : cases) {
+        InfoSettings.StatusBarShow = c.shown;
+        statusMenu = StatusMenuSeen{};
+        statusMenuChoice = c.choice;
+        SetTimer(nullptr, 0, 50, chooseInStatusMenu);
+        SendMessageA(MainChildren.StatusBar, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+        pump();  // the chosen command reaches the menu's owner
+        EXPECT_EQ(statusMenu.ids, (std::vector<UINT>{1087, 1088})) << c.shown;
+        EXPECT_EQ(statusMenu.captions, (std::vector<std::string>{"表示", "非表示"}));
+        EXPECT_EQ(statusMenu.checked, (std::vector<bool>{c.shown != 0, c.shown == 0}));
+        EXPECT_EQ(InfoSettings.StatusBarShow, c.shownAfter) << c.shown;
+    }
 }
 }
