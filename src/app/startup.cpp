@@ -8,6 +8,7 @@
 #include "win/show_message.h"
 #include "win/system_library.h"
 #include "win/system_calls.h"
+#include "win/scoped_win.h"
 
 namespace {
 constexpr char InstanceMutexName[] = "_ZELK_PLUS_MUTEX_";
@@ -21,18 +22,17 @@ HANDLE takeSingleInstance(bool& anotherRunning)
     if (hasRunMode(ViewMode) || SystemSettings.mutex != 1) {
         return nullptr;
     }
-    HANDLE mutex = CreateMutexA(nullptr, FALSE, InstanceMutexName);
-    if (mutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
+    ScopedKernelHandle mutex(CreateMutexA(nullptr, FALSE, InstanceMutexName));
+    if (mutex && GetLastError() == ERROR_ALREADY_EXISTS) {
         HWND running = FindWindowA("ZELK_WINC", "Zelk");
         if (running != nullptr) {
             SetActiveWindow(running);
             SetForegroundWindow(running);
         }
-        CloseHandle(mutex);
         anotherRunning = true;
         return nullptr;
     }
-    return mutex;
+    return mutex.release();
 }
 
 // Wine gives every process the administrator token, so the refusal would stop the
@@ -104,7 +104,7 @@ StartupResult runStartup(HINSTANCE instance, int argc, const char* const* argv, 
     decideRunModes(switches);
 
     bool anotherRunning = false;
-    HANDLE mutex = takeSingleInstance(anotherRunning);
+    ScopedKernelHandle mutex(takeSingleInstance(anotherRunning));
     if (anotherRunning) {
         result.outcome = StartupOutcome::AnotherInstance;
         return result;
@@ -118,9 +118,10 @@ StartupResult runStartup(HINSTANCE instance, int argc, const char* const* argv, 
         result.exitCode = stages.runWindows(instance, switches);
     }
 
-    if (mutex != nullptr) {
-        ReleaseMutex(mutex);
-        CloseHandle(mutex);
+    // Given back before the launches at exit, so a new start is not refused meanwhile.
+    if (mutex) {
+        ReleaseMutex(mutex.get());
+        mutex.reset();
     }
     if (result.outcome == StartupOutcome::Ran && stages.afterWindows != nullptr) {
         stages.afterWindows();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/tab_info.h"
+#include "win/scoped_win.h"
 
 TabStripState TabStrip;
 
@@ -27,13 +28,12 @@ HWND createTabStrip(HWND mainWindow, HINSTANCE instance, WNDPROC procedure)
             SetWindowLongPtrA(strip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
     }
     releaseTabCaptionBitmap();
-    HDC screen = GetDC(strip);
-    TabStrip.CaptionDC = CreateCompatibleDC(screen);
-    TabStrip.CaptionBitmap = CreateCompatibleBitmap(screen, TabCaptionBitmapWidth, TabCaptionBitmapHeight);
+    ScopedWindowDC screen(strip);
+    TabStrip.CaptionDC = CreateCompatibleDC(screen.get());
+    TabStrip.CaptionBitmap = CreateCompatibleBitmap(screen.get(), TabCaptionBitmapWidth, TabCaptionBitmapHeight);
     if (TabStrip.CaptionDC != nullptr && TabStrip.CaptionBitmap != nullptr) {
         TabStrip.CaptionOldBitmap = SelectObject(TabStrip.CaptionDC, TabStrip.CaptionBitmap);
     }
-    ReleaseDC(strip, screen);
     TabStrip.EraseNext = true;
     return strip;
 }

@@ -4,8 +4,9 @@
 
 #include "model/tabs.h"
 #include "ui/gradient_draw.h"
+#include "win/scoped_win.h"
 #include "win/system_calls.h"
-#include "win/windows_version.h"
+#include "win/system_calls.h"
 
 namespace {
 constexpr int DesktopBackgroundVersion = 8;
@@ -17,9 +18,8 @@ void fillBackground(HDC dc, const RECT& rect, TabDrawSettings& draw, HWND strip)
     bool vertical = draw.TabGradDrawHeight != 0;
     switch (draw.TabDrawUseColor) {
     case 1: {
-        HBRUSH brush = CreateSolidBrush(draw.TabColorNormal);
-        FillRect(dc, &rect, brush);
-        DeleteObject(brush);
+        ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(draw.TabColorNormal));
+        FillRect(dc, &rect, brush.get());
         break;
     }
     case 2:
@@ -31,13 +31,11 @@ void fillBackground(HDC dc, const RECT& rect, TabDrawSettings& draw, HWND strip)
                       draw.TabColorGradientCenter, draw.TabColorGradientEnd, vertical);
         break;
     case 4:
-        if (windowsVersionCode() >= DesktopBackgroundVersion) {
+        if (systemVersionCode() >= DesktopBackgroundVersion) {
             POINT origin = {rect.left, rect.top};
             ClientToScreen(strip, &origin);
-            HWND desktop = GetDesktopWindow();
-            HDC screen = GetDC(desktop);
-            BitBlt(dc, rect.left, rect.top, width, height, screen, origin.x, origin.y, SRCCOPY);
-            ReleaseDC(desktop, screen);
+            ScopedWindowDC screen(GetDesktopWindow());
+            BitBlt(dc, rect.left, rect.top, width, height, screen.get(), origin.x, origin.y, SRCCOPY);
         }
         break;
     default:
@@ -79,17 +77,17 @@ void drawTabItem(const DRAWITEMSTRUCT* item)
     tab.cchTextMax = sizeof text;
     SendMessageA(item->hwndItem, TCM_GETITEMA, item->itemID, reinterpret_cast<LPARAM>(&tab));
 
-    HFONT font = createTabCaptionFont((item->itemState & ODS_SELECTED) != 0);
-    HGDIOBJ previous = SelectObject(buffer, font);
-    SIZE extent = {};
-    int length = lstrlenA(text);
-    GetTextExtentPoint32A(buffer, text, length, &extent);
-    int x = ((rect.left + rect.right) >> 1) - (extent.cx >> 1);
-    int y = ((rect.top + rect.bottom) >> 1) - (extent.cy >> 1);
-    SetBkMode(buffer, TRANSPARENT);
-    TextOutA(buffer, x, y, text, length);
-    SelectObject(buffer, previous);
-    DeleteObject(font);
+    ScopedGdiObject<HFONT> font(createTabCaptionFont((item->itemState & ODS_SELECTED) != 0));
+    {
+        ScopedSelection selected(buffer, font.get());
+        SIZE extent = {};
+        int length = lstrlenA(text);
+        GetTextExtentPoint32A(buffer, text, length, &extent);
+        int x = ((rect.left + rect.right) >> 1) - (extent.cx >> 1);
+        int y = ((rect.top + rect.bottom) >> 1) - (extent.cy >> 1);
+        SetBkMode(buffer, TRANSPARENT);
+        TextOutA(buffer, x, y, text, length);
+    }
 
     BitBlt(item->hDC, rect.left, rect.top, width, height, buffer, rect.left, rect.top, SRCCOPY);
 }
