@@ -5,14 +5,16 @@
 #include <cstdlib>
 
 #include "app/cache_hooks.h"
-#include "app/startup.h"
 #include "app/grid_parts.h"
+#include "app/hook_parts.h"
 #include "app/run_windows.h"
+#include "app/startup.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     installCacheHooks();
     installGridParts();
+    installHookLibraryParts();
     StartupStages stages;
     stages.runWindows = runWindows;
     StartupResult result = runStartup(instance, __argc, __argv, stages);

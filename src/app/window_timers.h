@@ -3,12 +3,6 @@
 
 #include <windows.h>
 
-constexpr UINT_PTR StartupTimerId = 0;
-constexpr UINT_PTR WheelPollTimerId = 1;
-constexpr UINT_PTR DesktopRedrawTimerId = 2;  // set on the tab strip
-constexpr UINT_PTR PeriodicSaveTimerId = 4;
-constexpr UINT_PTR AutoShutdownTimerId = 5;
-constexpr UINT_PTR AutoHideTimerId = 6;
-constexpr UINT_PTR WindowStateTimerId = 7;
+#include "ui/window_timer_ids.h"
 
 void CALLBACK mainTimerProc(HWND window, UINT message, UINT_PTR id, DWORD time);

@@ -17,7 +17,7 @@ if(ZELK_WINDOWS)
   target_link_libraries(window_driver PRIVATE comctl32)
   # Two runs of scenarios; each keeps its own X client and desktop window up throughout.
   set(window_e2e_session startup backgrounds tab_keys close_button end_session menus context_menu
-      run_modes)
+      run_modes mouse_hook)
   set(window_e2e_entries f5_sort counts enter_launch drop_no_tab drop_files drop_shift)
   foreach(group session entries)
     add_test(NAME wine.ui_window_e2e_${group}

@@ -9,12 +9,17 @@
 //   window_driver box SECONDS [BUTTON] waits for a message box of zelk, prints its text
 //                                      (UTF-8) and presses BUTTON (default IDOK)
 //   window_driver menu                 prints 1 when a popup menu is open
+//   window_driver hook                 prints the mouse hook's shared block as "HOOK TARGET MESSAGE
+//                                      MENUS": HOOK 1 when a hook is stored, TARGET 1 when the main
+//                                      window is the target, MENUS the close-menus flag; "none"
+//                                      when no block exists
 //   window_driver hold                 keeps a 1 x 1 window "ZelkE2EHold" open until killed, so
 //                                      that Wine's desktop stays up between the program's runs
 // Numbers may be decimal or 0x hexadecimal. Exit code 1 when the window is not there.
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -172,6 +177,29 @@ int main(int argc, char** argv)
     }
     if (command == "box") {
         return waitForBox(window, argc > 2 ? atof(argv[2]) : 5, argc > 3 ? static_cast<int>(number(argv[3])) : IDOK);
+    }
+    if (command == "hook") {
+        HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, "ZELK_HOOK_SHARED_X64");
+        const unsigned char* block =
+            mapping != nullptr ? static_cast<const unsigned char*>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 24)) : nullptr;
+        if (block == nullptr) {
+            printf("none\n");
+        } else {
+            unsigned long long hook = 0, target = 0;
+            unsigned message = 0;
+            int menus = 0;
+            memcpy(&hook, block, 8);
+            memcpy(&target, block + 8, 8);
+            memcpy(&message, block + 16, 4);
+            memcpy(&menus, block + 20, 4);
+            printf("%d %d 0x%X %d\n", hook != 0 ? 1 : 0, target == reinterpret_cast<uintptr_t>(window) ? 1 : 0, message,
+                   menus);
+            UnmapViewOfFile(block);
+        }
+        if (mapping != nullptr) {
+            CloseHandle(mapping);
+        }
+        return 0;
     }
     if (command == "menu") {
         bool open = false;

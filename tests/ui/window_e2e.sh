@@ -81,6 +81,22 @@ hold_desktop() {
   return 1
 }
 
+# Waits up to $1 seconds for a message box of zelk (also one shown before the window),
+# prints its text and presses OK.
+wait_box() {
+  local end=$((SECONDS + $1)) text
+  while [ $SECONDS -le $end ]; do
+    text=$(driver box 1)
+    [ -n "$text" ] && { echo "$text"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# With start_box set, start_zelk first answers the box shown during start-up and keeps its
+# text in start_box_text.
+start_box=
+start_box_text=
 start_zelk() {
   [ -n "$hold_pid" ] || hold_desktop || return 1
   cp "$bin/bin/zelk.exe" "$work/"
@@ -92,6 +108,7 @@ start_zelk() {
   for attempt in 1 2 3; do
     (cd "$work" && LC_ALL=$ZELK_WINE_LOCALE WINEDEBUG=${ZELK_E2E_DEBUG:--all} exec wine ./zelk.exe "$@") </dev/null >"$work/zelk.log" 2>&1 &
     zelk_pid=$!
+    [ -n "$start_box" ] && start_box_text=$(wait_box 30)
     origin=$(driver wait 30) || { fail "the main window did not appear"; return 1; }
     origin_x=${origin% *}
     origin_y=${origin#* }
@@ -244,6 +261,31 @@ scenario_context_menu() {
   sleep 0.7
   check "no context menu without popup-menu entries" "$(driver menu)" "0"
   close_zelk
+}
+
+scenario_mouse_hook() {
+  { printf '[Info]\nUseMouseWheelDblClk = 1\n\n'; tab_info Main; } | write_ini
+  # Without the library beside the program: message 846 at start, and the window still comes up.
+  start_box=1 start_zelk || return
+  case "$start_box_text" in *"マウスフック初期化処理に失敗しました"*) ;; *) fail "message 846 expected, got '$start_box_text'" ;; esac
+  close_zelk
+  # With it: no message, the hook is set and the main window receives the wheel double clicks;
+  # while one of the window's menus is open, outside clicks close it.
+  cp "$bin/bin/zelk_hook_x64.dll" "$work/"
+  start_zelk || return
+  check "shared block" "$(driver hook)" "1 1 0x800A 0"
+  text=$(driver box 1)
+  [ -n "$text" ] && fail "unexpected message at start: '$text'"
+  xdotool mousemove $((origin_x + 110)) $((origin_y - 10)) click 1
+  check "menu open" "$(poll 5 1 menu)" "1"
+  check "close-menus flag in the menu loop" "$(poll 5 '1 1 0x800A 1' hook)" "1 1 0x800A 1"
+  # What the hook posts on a click outside the menus closes them (Wine closes them on such a
+  # click by itself, so the message is posted here directly).
+  driver post 0x1F 0 0   # WM_CANCELMODE
+  check "menu closed by WM_CANCELMODE" "$(poll 5 0 menu)" "0"
+  check "close-menus flag after the menu loop" "$(poll 5 '1 1 0x800A 0' hook)" "1 1 0x800A 0"
+  close_zelk
+  check "saved setting" "$(saved_value UseMouseWheelDblClk)" "1"
 }
 
 scenario_f5_sort() {
