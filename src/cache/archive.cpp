@@ -8,13 +8,7 @@
 #include <exception>
 #include <new>
 
-CFile::~CFile()
-{
-    if (name_ != shortName_) {
-        std::free(name_);
-    }
-    std::free(ownData_);
-}
+CFile::~CFile() = default;
 
 bool CFile::setName(const char* text, size_t length)
 {
@@ -29,9 +23,7 @@ bool CFile::setName(const char* text, size_t length)
         if (grown == nullptr) {
             return false;
         }
-        if (name_ != shortName_) {
-            std::free(name_);
-        }
+        longName_.reset(grown);
         name_ = grown;
         nameCapacity_ = length + 1;
     }
@@ -49,15 +41,18 @@ bool CFile::setData(const void* bytes, uint32_t size)
         if (grown == nullptr) {
             return false;
         }
-        std::free(ownData_);
-        ownData_ = grown;
+        // The new content may be a part of the current one (also of a shared slice, which
+        // stays alive until shared_ is reset below), so it is copied before the old goes.
+        if (size > 0) {
+            std::memcpy(grown, bytes, size);
+        }
+        ownData_.reset(grown);
         dataCapacity_ = size;
+    } else if (size > 0) {
+        // memmove: the new content may be a part of the current one.
+        std::memmove(ownData_.get(), bytes, size);
     }
-    // memmove: the new content may be a part of the current one.
-    if (size > 0) {
-        std::memmove(ownData_, bytes, size);
-    }
-    data_ = ownData_;
+    data_ = ownData_.get();
     shared_.reset();
     size_ = size;
     hashKnown_ = false;
@@ -67,8 +62,7 @@ bool CFile::setData(const void* bytes, uint32_t size)
 void CFile::shareData(const std::shared_ptr<const uint8_t[]>& owner, const uint8_t* bytes, uint32_t size)
 {
     // The slice replaces the own buffer; holding both would keep two copies alive.
-    std::free(ownData_);
-    ownData_ = nullptr;
+    ownData_.reset();
     dataCapacity_ = 0;
     shared_ = owner;
     data_ = bytes;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -39,15 +40,20 @@ public:
     uint64_t dataHash() const;
 
 private:
-    // shortName_ or a heap buffer: most names fit inside the entry, so loading a file
-    // does not allocate a name per entry.
+    // Blocks from malloc, so a failed allocation is a return value, not an exception.
+    struct FreeBlock {
+        void operator()(void* block) const { std::free(block); }
+    };
+    // shortName_ or longName_: most names fit inside the entry, so loading a file does
+    // not allocate a name per entry.
     char* name_ = nullptr;
     size_t nameCapacity_ = 0;
     char shortName_[40];
+    std::unique_ptr<char[], FreeBlock> longName_;
     uint16_t nameLength_ = 0;
     // data_ is either ownData_ or a slice of shared_.
     const uint8_t* data_ = nullptr;
-    uint8_t* ownData_ = nullptr;
+    std::unique_ptr<uint8_t[], FreeBlock> ownData_;
     uint32_t dataCapacity_ = 0;
     std::shared_ptr<const uint8_t[]> shared_;
     uint32_t size_ = 0;
