@@ -1,86 +1,155 @@
-// Redrawing a full grid of cells: time per frame of the whole composition (background,
-// selection, icons) and of the paint step (grid lines), for the standard 6 x 5 grid and a
-// 48-cell bar, side by side in one run.
+// Redrawing a full grid of cells through the program's own icon path: the grid asks the
+// wired icon source (grid_parts) for each cell's drawable icon of a real entry, whose
+// pictures came from the shell into the icon archives. Side by side in one run, the same
+// redraw is timed with a source that hands out icons made once before the timing, for the
+// standard 6 x 5 grid and a 48-cell bar; and the paint step (grid lines) and an icons-only
+// redraw (scroll). Each figure is the median of the rounds with the lowest and highest.
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "cache/entry_icons.h"
+#include "model/item_store.h"
 #include "model/tab_record.h"
 #include "ui/grid_layout.h"
+#include "app/grid_parts.h"
 #include "ui/grid_sources.h"
 #include "ui/render_buffers.h"
 #include "ui/render_grid.h"
+#include "ui/render_placement.h"
 
 namespace {
+constexpr int Rounds = 9;
+constexpr int RoundMilliseconds = 200;
 
-std::vector<HICON> Icons;
 TabDrawSettings Look = {};
-int32_t Entries = 0;
-
-HICON makeIcon(int size)
-{
-    RenderBuffer colour;
-    RenderBuffer mask;
-    colour.create(nullptr, size, size);
-    mask.create(nullptr, size, size);
-    HBRUSH brush = CreateSolidBrush(RGB(40, 160, 220));
-    RECT all = {0, 0, size, size};
-    FillRect(colour.Dc, &all, brush);
-    DeleteObject(brush);
-    FillRect(mask.Dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    SelectObject(colour.Dc, colour.PreviousBitmap);
-    SelectObject(mask.Dc, mask.PreviousBitmap);
-    colour.PreviousBitmap = nullptr;
-    mask.PreviousBitmap = nullptr;
-    ICONINFO info = {TRUE, 0, 0, mask.Bitmap, colour.Bitmap};
-    return CreateIconIndirect(&info);
-}
+std::vector<DisplayIcon> MadeOnce;
 
 int32_t oneTab() { return 0; }
-int32_t entryCount(int32_t) { return Entries; }
 TabDrawSettings* look(int32_t) { return &Look; }
-bool icon(int32_t, int32_t index, bool small, CellIcon* out)
+
+bool tabName(int32_t tab, char (&name)[TabNameCapacity])
 {
-    if (index < 0 || index >= Entries) {
+    std::snprintf(name, sizeof name, "Tab%d", tab + 1);
+    return tab == 0;
+}
+
+// Entries of system programs, each with its shell icon in the icon archives.
+int32_t addPrograms(int32_t count)
+{
+    char system[MAX_PATH];
+    GetSystemDirectoryA(system, sizeof system);
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((std::string(system) + "\\*.exe").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return 0;
+    }
+    do {
+        ItemFields fields = {};
+        std::snprintf(fields.FilePath, sizeof fields.FilePath, "%s\\%s", system, found.cFileName);
+        std::snprintf(fields.Name, sizeof fields.Name, "%s", found.cFileName);
+        fields.Attribute = FILE_ATTRIBUTE_ARCHIVE;
+        char directory[PathCapacity];
+        if (entryIconDirectory(directory, 0, fields.FilePath)) {
+            addItem(fields, 0, 0, directory);
+        }
+    } while (itemCount(0) < count && FindNextFileA(search, &found));
+    FindClose(search);
+    return itemCount(0);
+}
+
+// The reference: every entry's drawable icon made before the timing and handed out as is.
+bool madeOnceIcon(int32_t, int32_t index, bool, CellIcon* out)
+{
+    if (index < 0 || index >= static_cast<int32_t>(MadeOnce.size())) {
         return false;
     }
-    out->Icon = Icons[small ? 1 : 0];
+    out->Icon = MadeOnce[index].icon;
+    out->Colour = MadeOnce[index].colour;
+    out->Mask = MadeOnce[index].mask;
     return true;
+}
+void keepIcon(CellIcon*) {}
+
+void makeIconsOnce(bool small)
+{
+    for (DisplayIcon& icon : MadeOnce) {
+        releaseDisplayIcon(icon);
+    }
+    MadeOnce.assign(itemCount(0), DisplayIcon{});
+    for (int32_t i = 0; i < itemCount(0); ++i) {
+        makeDisplayIcon(MadeOnce[i], 0, i, small, false);
+    }
+}
+
+struct Source {
+    bool (*displayIcon)(int32_t, int32_t, bool, CellIcon*);
+    void (*releaseIcon)(CellIcon*);
+};
+
+// Milliseconds per frame of one round.
+template <class Step>
+double millisecondsPerFrame(Step step)
+{
+    int frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    auto now = start;
+    while (now - start < std::chrono::milliseconds(RoundMilliseconds)) {
+        step();
+        GdiFlush();
+        ++frames;
+        now = std::chrono::steady_clock::now();
+    }
+    return std::chrono::duration<double>(now - start).count() * 1000.0 / frames;
 }
 
 struct Figure {
-    const char* name;
-    double framesPerSecond;
-    double millisecondsPerFrame;
+    std::string name;
+    std::vector<double> program;
+    std::vector<double> madeOnce;
 };
 
-// The best of five rounds of 300 ms each, so that one disturbed round does not count.
-template <class Step>
-Figure measure(const char* name, Step step)
+double median(std::vector<double> v)
 {
-    for (int i = 0; i < 5; ++i) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : (v.size() % 2 != 0 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
+}
+
+// The program's source and the made-once source in alternating rounds.
+template <class Step>
+Figure compare(const char* name, Source program, Source once, Step step)
+{
+    Figure figure{name, {}, {}};
+    for (int i = 0; i < 3; ++i) {
         step();
     }
-    double best = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        int frames = 0;
-        const auto start = std::chrono::steady_clock::now();
-        auto now = start;
-        while (now - start < std::chrono::milliseconds(300)) {
-            step();
-            GdiFlush();
-            ++frames;
-            now = std::chrono::steady_clock::now();
-        }
-        const double milliseconds = std::chrono::duration<double>(now - start).count() * 1000.0 / frames;
-        if (milliseconds < best) {
-            best = milliseconds;
+    for (int r = 0; r < Rounds; ++r) {
+        for (bool own : {true, false}) {
+            const Source& s = own ? program : once;
+            GridLinks.displayIcon = s.displayIcon;
+            GridLinks.releaseIcon = s.releaseIcon;
+            (own ? figure.program : figure.madeOnce).push_back(millisecondsPerFrame(step));
         }
     }
-    return Figure{name, 1000.0 / best, best};
+    GridLinks.displayIcon = program.displayIcon;
+    GridLinks.releaseIcon = program.releaseIcon;
+    return figure;
+}
+
+void print(const Figure& f)
+{
+    auto spread = [](const std::vector<double>& v) {
+        return std::make_pair(*std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
+    };
+    const auto [pLow, pHigh] = spread(f.program);
+    const auto [oLow, oHigh] = spread(f.madeOnce);
+    std::printf("%-34s %8.3f (%6.3f .. %6.3f) %8.3f (%6.3f .. %6.3f) %7.2f\n", f.name.c_str(), median(f.program), pLow,
+                pHigh, median(f.madeOnce), oLow, oHigh, median(f.program) / median(f.madeOnce));
 }
 
 void lookOfANewTab()
@@ -108,12 +177,11 @@ void paintStep()
     drawGridLines(b.Paint.Dc, &Look, Grid.Layout);
 }
 
-void useGrid(GridLayout layout, int32_t entries)
+void useGrid(GridLayout layout)
 {
     Grid = standardGridState();
     Grid.Layout = layout;
     Grid.Cursor = {2, 0};
-    Entries = entries;
     const int width = layout.Columns * layout.CellWidth;
     const int height = layout.Rows * layout.CellHeight;
     GridSurfaces.Background.create(nullptr, width + 18, height + 60);
@@ -125,34 +193,42 @@ void useGrid(GridLayout layout, int32_t entries)
 
 int main()
 {
-    Icons = {makeIcon(32), makeIcon(16)};
+    TabNameSourceInUse = tabName;
+    installItemIconHooks();
     GridLinks.currentTab = oneTab;
-    GridLinks.entryCount = entryCount;
     GridLinks.drawSettings = look;
-    GridLinks.displayIcon = icon;
+    installGridParts();
     lookOfANewTab();
+    if (addPrograms(48) < 48) {
+        std::printf("grid redraw: fewer than 48 programs with icons\n");
+        return 1;
+    }
+    const Source program{GridLinks.displayIcon, GridLinks.releaseIcon};
+    const Source once{madeOnceIcon, keepIcon};
 
     std::vector<Figure> figures;
-    useGrid(StandardGridLayout, 30);
-    figures.push_back(measure("standard 6x5, full redraw", [] { redrawGrid(); }));
-    figures.push_back(measure("standard 6x5, redraw + paint", [] { redrawGrid(); paintStep(); }));
-    figures.push_back(measure("standard 6x5, icons only (scroll)", [] { refreshIcons(false); }));
-    Look.TabDrawUseColor = 1;
-    figures.push_back(measure("standard 6x5, plain background", [] { redrawGrid(); }));
-    Look.TabDrawUseColor = 3;
-    useGrid(GridLayout{40, 40, 48, 1}, 48);
-    figures.push_back(measure("bar 48x1 (1920 px), full redraw", [] { redrawGrid(); }));
-    figures.push_back(measure("bar 48x1 (1920 px), redraw + paint", [] { redrawGrid(); paintStep(); }));
+    useGrid(StandardGridLayout);
+    makeIconsOnce(iconSizeForCell(StandardGridLayout.CellWidth) == 16);
+    figures.push_back(compare("standard 6x5, full redraw", program, once, [] { redrawGrid(); }));
+    figures.push_back(compare("standard 6x5, redraw + paint", program, once, [] {
+        redrawGrid();
+        paintStep();
+    }));
+    figures.push_back(compare("standard 6x5, icons only (scroll)", program, once, [] { refreshIcons(false); }));
+    const GridLayout bar{40, 40, 48, 1};
+    useGrid(bar);
+    makeIconsOnce(iconSizeForCell(bar.CellWidth) == 16);
+    figures.push_back(compare("bar 48x1 (1920 px), full redraw", program, once, [] { redrawGrid(); }));
 
-    const double base = figures[0].millisecondsPerFrame;
-    std::printf("%-38s %12s %10s %8s\n", "grid redraw", "ms/frame", "frames/s", "ratio");
+    std::printf("grid redraw, ms per frame: median (lowest .. highest) of %d rounds\n", Rounds);
+    std::printf("%-34s %28s %28s %7s\n", "", "program's icon path", "icons made once", "ratio");
     for (const Figure& f : figures) {
-        std::printf("%-38s %12.3f %10.1f %8.2f\n", f.name, f.millisecondsPerFrame, f.framesPerSecond,
-                    f.millisecondsPerFrame / base);
+        print(f);
+    }
+    for (DisplayIcon& icon : MadeOnce) {
+        releaseDisplayIcon(icon);
     }
     releaseDrawing();
-    for (HICON i : Icons) {
-        DestroyIcon(i);
-    }
+    clearItemStore();
     return 0;
 }

@@ -49,6 +49,7 @@ bool entryIcon(int32_t tab, int32_t index, bool small, CellIcon* icon)
     icon->Colour = drawable.colour;
     icon->Mask = drawable.mask;
     icon->Missing = drawable.copy.Attribute == ItemMissingAttribute || drawable.icon == nullptr;
+    icon->Owned = drawable.owned;
     return true;
 }
 
@@ -58,6 +59,7 @@ void releaseEntryIcon(CellIcon* icon)
     drawable.icon = icon->Icon;
     drawable.colour = icon->Colour;
     drawable.mask = icon->Mask;
+    drawable.owned = icon->Owned;
     releaseDisplayIcon(drawable);
     *icon = CellIcon{};
 }

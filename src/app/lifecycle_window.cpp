@@ -58,7 +58,7 @@ void centreMainWindow(HWND window)
     int width = 0;
     int height = 0;
     {
-        ScopedWindowDC dc(window);
+        ScopedWindowDc dc(window);
         if (!dc) {
             return;
         }

@@ -33,24 +33,43 @@ bool CFile::setName(const char* text, size_t length)
     return true;
 }
 
+namespace {
+std::shared_ptr<uint8_t[]> newDataBlock(uint32_t size)
+{
+    // An empty blob still gets a block, so that "has data" never depends on the size.
+    uint8_t* block = new (std::nothrow) uint8_t[size > 0 ? size : 1];
+    if (block == nullptr) {
+        return nullptr;
+    }
+    try {
+        return std::shared_ptr<uint8_t[]>(block);
+    } catch (const std::bad_alloc&) {
+        // The constructor has already deleted the block.
+        return nullptr;
+    }
+}
+}
+
 bool CFile::setData(const void* bytes, uint32_t size)
 {
-    if (size > dataCapacity_ || ownData_ == nullptr) {
-        // malloc(0) may give null; keep one byte so an empty blob still has a buffer.
-        uint8_t* grown = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
-        if (grown == nullptr) {
+    // Under the cache lock nobody can take a new hold of the block, so a count of one
+    // means the bytes may be overwritten in place.
+    const bool inPlace = ownData_ != nullptr && size <= dataCapacity_ && ownData_.use_count() == 1;
+    if (inPlace) {
+        // memmove: the new content may be a part of the current one.
+        if (size > 0) {
+            std::memmove(ownData_.get(), bytes, size);
+        }
+    } else {
+        std::shared_ptr<uint8_t[]> block = newDataBlock(size);
+        if (block == nullptr) {
             return false;
         }
-        // The new content may be a part of the current one (also of a shared slice, which
-        // stays alive until shared_ is reset below), so it is copied before the old goes.
         if (size > 0) {
-            std::memcpy(grown, bytes, size);
+            std::memcpy(block.get(), bytes, size);
         }
-        ownData_.reset(grown);
+        ownData_ = std::move(block);
         dataCapacity_ = size;
-    } else if (size > 0) {
-        // memmove: the new content may be a part of the current one.
-        std::memmove(ownData_.get(), bytes, size);
     }
     data_ = ownData_.get();
     shared_.reset();
@@ -68,6 +87,17 @@ void CFile::shareData(const std::shared_ptr<const uint8_t[]>& owner, const uint8
     data_ = bytes;
     size_ = size;
     hashKnown_ = false;
+}
+
+std::shared_ptr<const uint8_t[]> CFile::sharedData() const
+{
+    if (ownData_ != nullptr) {
+        return std::shared_ptr<const uint8_t[]>(ownData_, ownData_.get());
+    }
+    if (shared_ != nullptr) {
+        return std::shared_ptr<const uint8_t[]>(shared_, data_);
+    }
+    return nullptr;
 }
 
 uint64_t CFile::dataHash() const

@@ -24,7 +24,8 @@ public:
     CFile& operator=(const CFile&) = delete;
 
     // Both keep their buffer when the new content fits; false when memory runs out
-    // (the entry then keeps its previous name or data).
+    // (the entry then keeps its previous name or data). setData takes a new buffer while
+    // the current data are still held through sharedData: those bytes never change.
     bool setName(const char* text, size_t length);
     bool setData(const void* bytes, uint32_t size);
     // Makes the entry show `size` bytes at `bytes` inside `owner`, a read-only buffer shared
@@ -35,12 +36,15 @@ public:
     const char* name() const { return name_ != nullptr ? name_ : ""; }
     uint16_t nameLength() const { return nameLength_; }
     const uint8_t* data() const { return data_; }
+    // The data without a copy, kept alive (and unchanged) for as long as the caller holds
+    // them, also when the entry is changed or destroyed meanwhile.
+    std::shared_ptr<const uint8_t[]> sharedData() const;
     uint32_t size() const { return size_; }
     // Content hash of the data, computed once per content (saves hash every entry).
     uint64_t dataHash() const;
 
 private:
-    // Blocks from malloc, so a failed allocation is a return value, not an exception.
+    // Name blocks come from malloc, so a failed allocation is a return value.
     struct FreeBlock {
         void operator()(void* block) const { std::free(block); }
     };
@@ -51,9 +55,9 @@ private:
     char shortName_[40];
     std::unique_ptr<char[], FreeBlock> longName_;
     uint16_t nameLength_ = 0;
-    // data_ is either ownData_ or a slice of shared_.
+    // data_ is either the entry's own block or a slice of shared_.
     const uint8_t* data_ = nullptr;
-    std::unique_ptr<uint8_t[], FreeBlock> ownData_;
+    std::shared_ptr<uint8_t[]> ownData_;
     uint32_t dataCapacity_ = 0;
     std::shared_ptr<const uint8_t[]> shared_;
     uint32_t size_ = 0;

@@ -63,6 +63,17 @@ ArchiveEntryCheck entryCheckOf(int archive)
     }
 }
 
+// The entry of that name in the archive's directory, or none.
+CFile* lookUpEntry(int archive, const char* directory, const char* name)
+{
+    CArchive* a = cacheArchive(archive);
+    if (a == nullptr || !usablePath(directory) || !usableName(name)) {
+        return nullptr;
+    }
+    CDirectory* d = a->findDirectory(directory);
+    return d != nullptr ? d->findEntry(name) : nullptr;
+}
+
 // Writes the blob into the entry (found or appended) of the directory.
 bool putEntry(int archive, const char* directory, const char* name, const void* bytes,
               uint32_t size, bool mustExist)
@@ -155,12 +166,7 @@ uint32_t readEntry(const char* directory, const char* name, void* destination, u
                    int archive)
 {
     CacheLock lock;
-    CArchive* a = cacheArchive(archive);
-    if (a == nullptr || !usablePath(directory) || !usableName(name)) {
-        return 0;
-    }
-    CDirectory* d = a->findDirectory(directory);
-    CFile* entry = d != nullptr ? d->findEntry(name) : nullptr;
+    CFile* entry = lookUpEntry(archive, directory, name);
     if (entry == nullptr || (destination != nullptr && capacity < entry->size())) {
         return 0;
     }
@@ -170,15 +176,21 @@ uint32_t readEntry(const char* directory, const char* name, void* destination, u
     return entry->size();
 }
 
+std::shared_ptr<const uint8_t[]> shareEntryData(const char* directory, const char* name, uint32_t size,
+                                                int archive)
+{
+    CacheLock lock;
+    CFile* entry = lookUpEntry(archive, directory, name);
+    if (entry == nullptr || entry->size() != size) {
+        return nullptr;
+    }
+    return entry->sharedData();
+}
+
 bool hasEntry(const char* directory, const char* name, int archive)
 {
     CacheLock lock;
-    CArchive* a = cacheArchive(archive);
-    if (a == nullptr || !usablePath(directory) || !usableName(name)) {
-        return false;
-    }
-    CDirectory* d = a->findDirectory(directory);
-    return d != nullptr && d->findEntry(name) != nullptr;
+    return lookUpEntry(archive, directory, name) != nullptr;
 }
 
 int renameEntry(const char* directory, const char* name, const char* newName, int archive)

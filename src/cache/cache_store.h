@@ -12,6 +12,7 @@
 #include "cache/archive_image.h"
 
 #include <cstdint>
+#include <memory>
 
 extern CArchive CacheArchives[CacheArchiveCount];
 // Non-zero: the archive differs from its file and is written at the next save.
@@ -39,6 +40,10 @@ bool storeEntry(const char* directory, const char* name, const void* bytes, uint
 // when `destination` is given (a call without one asks for the size).
 uint32_t readEntry(const char* directory, const char* name, void* destination, uint32_t capacity,
                    int archive);
+// The entry's data without a copy when it holds exactly `size` bytes, else empty. The
+// bytes stay as they are while the caller holds them, whatever happens to the entry.
+std::shared_ptr<const uint8_t[]> shareEntryData(const char* directory, const char* name, uint32_t size,
+                                                int archive);
 bool replaceEntry(const char* directory, const char* name, const void* bytes, uint32_t size, int archive);
 int renameEntry(const char* directory, const char* name, const char* newName, int archive);
 bool copyEntry(int archive, const char* destinationDirectory, const char* sourceDirectory, const char* name);

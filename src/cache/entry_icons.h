@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "base/text.h"
+#include "cache/entry_pictures.h"
 #include "cache/icon_pictures.h"
 #include "model/item_record.h"
 #include "model/tab_slots.h"
@@ -28,24 +29,25 @@ bool cacheEntryIcons(char* directoryOut, int32_t tab, const char* filePath, cons
 
 // Attaches pictures to a new entry (custom ones first when UserIcon is set; fetched from the
 // shell when the archive lacks them; shared by type where the type allows). Without a
-// directory nothing is attached and the entry is drawn from the shell.
+// directory nothing is attached and the entry is drawn from the shell. Pictures already
+// in the archives are attached with attachCachedIcons (entry_pictures.h).
 void loadEntryIcons(ItemRecord& entry, const char* directory);
-// Reads one size's colour and mask from archive 0/1 (3/4 with `custom`) into new buffers
-// and attaches them; false (nothing attached) unless both have their exact sizes.
-bool readIconPair(ItemRecord& entry, const char* directory, int size, bool custom);
-// Frees the pictures the entry owns (never borrowed ones) and empties the fields.
-void freeEntryIcons(ItemRecord& entry);
 
-// The drawable working copy of an entry. The caller releases it with releaseDisplayIcon.
+// The drawable working copy of an entry. The caller releases it with releaseDisplayIcon
+// once it has drawn, before it asks for the next one.
 struct DisplayIcon {
     ItemRecord copy;
     ItemRecord* entry = nullptr;
     HBITMAP colour = nullptr;
     HBITMAP mask = nullptr;
     HICON icon = nullptr;
+    // The objects were made for this drawing only (the shell's icon of an entry without
+    // pictures) and go with the release; otherwise they are the kept ones of its pictures.
+    bool owned = false;
 };
 // False when the entry does not exist. With `noIcon`, or for a missing file, no objects are
-// made; otherwise they come from the entry's pictures, or from the shell when it has none.
+// given; otherwise they are the kept objects of the entry's pictures (made the first time
+// they are drawn), or the shell's icon when the entry has no pictures of that size.
 bool makeDisplayIcon(DisplayIcon& out, int32_t tab, int32_t position, bool small, bool noIcon);
 void releaseDisplayIcon(DisplayIcon& icon);
 

@@ -85,7 +85,7 @@ bool refetchEntryIcon(int32_t tab, int32_t position)
     }
     CacheLock lock;
     entry->UserIcon = 0;
-    if (entry->LargeIcon != nullptr && isSharedLargePicture(entry->LargeIcon)) {
+    if (entry->LargeIcon != nullptr && entry->LargeIconShared) {
         char key[IconKeyCapacity];
         iconKeyOf(key, entry->Name, isFolderItem(*entry));
         refreshSharedIcon(key, directory, entry->Name);
@@ -140,7 +140,7 @@ bool exportEntryIcon(HWND owner, int32_t tab, int32_t position, bool mask)
     {
         CacheLock lock;
         ItemRecord* entry = itemAt(tab, position);
-        const unsigned char* picture = entry == nullptr ? nullptr : (mask ? entry->LargeIconMask : entry->LargeIcon);
+        const uint8_t* picture = entry == nullptr ? nullptr : (mask ? entry->LargeIconMask : entry->LargeIcon).get();
         if (picture == nullptr) {
             return false;
         }

@@ -49,15 +49,13 @@ bool fetchAndPut(const char* directory, int archive, const char* filePath, const
     if (directory == nullptr || filePath == nullptr || name == nullptr) {
         return false;
     }
-    HICON icon = shellIconOf(filePath, small);
-    if (icon == nullptr) {
+    ScopedIcon icon(shellIconOf(filePath, small));
+    if (!icon) {
         return false;
     }
     std::vector<uint8_t> colour;
     std::vector<uint8_t> mask;
-    bool got = iconPictures(icon, size, colour, mask);
-    DestroyIcon(icon);
-    return got && putPictures(directory, archive, name, colour, mask, replace);
+    return iconPictures(icon.get(), size, colour, mask) && putPictures(directory, archive, name, colour, mask, replace);
 }
 }
 
@@ -84,31 +82,22 @@ bool iconPictures(HICON icon, int size, std::vector<uint8_t>& colour, std::vecto
     if (icon == nullptr || !GetIconInfo(icon, &parts)) {
         return false;
     }
-    bool ok = false;
+    // GetIconInfo hands out copies of the icon's bitmaps.
+    ScopedBitmap colourBitmap(parts.hbmColor);
+    ScopedBitmap maskBitmap(parts.hbmMask);
     try {
         // A monochrome icon has no colour bitmap: its colour picture stays cleared.
         colour.assign(colourPictureBytes(size), 0);
         mask.assign(maskPictureBytes(size), 0);
-        ok = true;
     } catch (const std::bad_alloc&) {
+        return false;
     }
-    if (ok) {
-        HDC screen = GetDC(nullptr);
-        HDC dc = CreateCompatibleDC(screen);
-        if (parts.hbmColor != nullptr) {
-            readBits(dc, parts.hbmColor, size, 32, colour);
-        }
-        ok = readBits(dc, parts.hbmMask, size, 16, mask);
-        DeleteDC(dc);
-        ReleaseDC(nullptr, screen);
+    ScopedWindowDc screen(nullptr);
+    ScopedMemoryDc dc(CreateCompatibleDC(screen.get()));
+    if (colourBitmap) {
+        readBits(dc.get(), colourBitmap.get(), size, 32, colour);
     }
-    if (parts.hbmColor != nullptr) {
-        DeleteObject(parts.hbmColor);
-    }
-    if (parts.hbmMask != nullptr) {
-        DeleteObject(parts.hbmMask);
-    }
-    return ok;
+    return readBits(dc.get(), maskBitmap.get(), size, 16, mask);
 }
 
 bool storeShellIcon(const char* directory, int archive, const char* filePath, const char* name, int size,
@@ -133,37 +122,22 @@ IconObjects iconObjectsOf(const uint8_t* colour, const uint8_t* mask, int size)
     BITMAPINFO maskInfo = pictureInfo(size, 16);
     void* colourBits = nullptr;
     void* maskBits = nullptr;
-    objects.colour = CreateDIBSection(nullptr, &colourInfo, DIB_RGB_COLORS, &colourBits, nullptr, 0);
-    objects.mask = CreateDIBSection(nullptr, &maskInfo, DIB_RGB_COLORS, &maskBits, nullptr, 0);
-    if (objects.colour == nullptr || objects.mask == nullptr) {
-        deleteIconObjects(objects);
-        return objects;
+    objects.colour.reset(CreateDIBSection(nullptr, &colourInfo, DIB_RGB_COLORS, &colourBits, nullptr, 0));
+    objects.mask.reset(CreateDIBSection(nullptr, &maskInfo, DIB_RGB_COLORS, &maskBits, nullptr, 0));
+    if (!objects.colour || !objects.mask) {
+        return IconObjects{};
     }
     std::memcpy(colourBits, colour, colourPictureBytes(size));
     std::memcpy(maskBits, mask, maskPictureBytes(size));
     ICONINFO parts = {};
     parts.fIcon = TRUE;
-    parts.hbmMask = objects.mask;
-    parts.hbmColor = objects.colour;
-    objects.icon = CreateIconIndirect(&parts);
-    if (objects.icon == nullptr) {
-        deleteIconObjects(objects);
+    parts.hbmMask = objects.mask.get();
+    parts.hbmColor = objects.colour.get();
+    objects.icon.reset(CreateIconIndirect(&parts));
+    if (!objects.icon) {
+        return IconObjects{};
     }
     return objects;
-}
-
-void deleteIconObjects(IconObjects& objects)
-{
-    if (objects.icon != nullptr) {
-        DestroyIcon(objects.icon);
-    }
-    if (objects.colour != nullptr) {
-        DeleteObject(objects.colour);
-    }
-    if (objects.mask != nullptr) {
-        DeleteObject(objects.mask);
-    }
-    objects = IconObjects{};
 }
 
 std::vector<uint8_t> iconBitmapFile(const uint8_t* pixels, bool mask)

@@ -8,16 +8,13 @@
 
 #include <windows.h>
 
+#include "cache/picture_sizes.h"
+#include "win/scoped_win.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-constexpr int LargeIconSize = 32;
-constexpr int SmallIconSize = 16;
-
-inline size_t colourPictureBytes(int size) { return static_cast<size_t>(size) * size * 4; }
-inline size_t maskPictureBytes(int size) { return static_cast<size_t>(size) * size * 2; }
 
 // The shell's icon for a path (environment references expanded first); null when the shell
 // gives none. SHGetFileInfoA's result decides: for a missing file it answers 0 and may still
@@ -40,14 +37,13 @@ bool replaceShellIcon(const char* directory, int archive, const char* filePath, 
                       int size, bool small);
 
 // Drawing objects of a picture pair: two DIB sections and an icon made from them; all three
-// null on failure. The caller deletes them.
+// empty on failure. They are deleted with the holder.
 struct IconObjects {
-    HBITMAP colour = nullptr;
-    HBITMAP mask = nullptr;
-    HICON icon = nullptr;
+    ScopedBitmap colour;
+    ScopedBitmap mask;
+    ScopedIcon icon;
 };
 IconObjects iconObjectsOf(const uint8_t* colour, const uint8_t* mask, int size);
-void deleteIconObjects(IconObjects& objects);
 
 // A 32x32 picture as a ".bmp" file: 14-byte file header, 40-byte information header (32 bits
 // per pixel for the colour, 16 for the mask), then the pixels: 4,150 or 2,102 bytes.

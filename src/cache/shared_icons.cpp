@@ -1,14 +1,14 @@
 #include "cache/shared_icons.h"
 
 #include "cache/cache_store.h"
-#include "cache/icon_pictures.h"
+#include "cache/picture_sizes.h"
+#include "model/item_store.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
 
-SharedIcon SharedIconList = {};
+SharedIcon SharedIconList;
 
 namespace {
 SharedIcon* findNode(const char* key)
@@ -21,39 +21,46 @@ SharedIcon* findNode(const char* key)
     return nullptr;
 }
 
-// Reads one picture of exactly `bytes` bytes into a new buffer, or null.
-unsigned char* readPicture(const char* directory, const char* name, size_t bytes, int archive)
+struct NodePair {
+    IconPicture* colour;
+    IconPicture* mask;
+};
+
+NodePair pairOf(SharedIcon& node, int size)
 {
-    auto* buffer = static_cast<unsigned char*>(std::malloc(bytes));
-    if (buffer != nullptr &&
-        readEntry(directory, name, buffer, static_cast<uint32_t>(bytes), archive) != bytes) {
-        std::free(buffer);
-        buffer = nullptr;
-    }
-    return buffer;
+    return size == LargeIconSize ? NodePair{&node.large, &node.largeMask} : NodePair{&node.small, &node.smallMask};
 }
 
-void fillPair(unsigned char*& colour, unsigned char*& mask, const char* directory, const char* name,
-              int size, int archive)
+int archiveOf(int size)
 {
-    std::string maskName = std::string(name) + "_Mask";
-    unsigned char* c = readPicture(directory, name, colourPictureBytes(size), archive);
-    unsigned char* m = readPicture(directory, maskName.c_str(), maskPictureBytes(size), archive);
-    if (c == nullptr || m == nullptr) {
-        std::free(c);
-        std::free(m);
-        return;
-    }
-    std::free(colour);
-    std::free(mask);
-    colour = c;
-    mask = m;
+    return size == LargeIconSize ? IconCacheArchive : SmallIconCacheArchive;
 }
 
-void fillNode(SharedIcon& node, const char* directory, const char* name)
+// An entry's pair of one size from archive 0 or 1; false unless both have their sizes.
+bool readPair(const char* directory, const char* name, int size, IconPicture& colour, IconPicture& mask)
 {
-    fillPair(node.large, node.largeMask, directory, name, LargeIconSize, IconCacheArchive);
-    fillPair(node.small, node.smallMask, directory, name, SmallIconSize, SmallIconCacheArchive);
+    const std::string maskName = std::string(name) + "_Mask";
+    colour = shareEntryData(directory, name, static_cast<uint32_t>(colourPictureBytes(size)), archiveOf(size));
+    mask = shareEntryData(directory, maskName.c_str(), static_cast<uint32_t>(maskPictureBytes(size)),
+                          archiveOf(size));
+    if (colour == nullptr || mask == nullptr) {
+        colour.reset();
+        mask.reset();
+        return false;
+    }
+    return true;
+}
+
+// Fills the pairs the node does not have yet from this entry's pictures. A pair the node
+// has stays: the node keeps the pictures of the first entry that had them.
+void fillMissingPairs(SharedIcon& node, const char* directory, const char* name)
+{
+    for (int size : {LargeIconSize, SmallIconSize}) {
+        NodePair pair = pairOf(node, size);
+        if (*pair.colour == nullptr) {
+            readPair(directory, name, size, *pair.colour, *pair.mask);
+        }
+    }
 }
 
 SharedIcon* makeNode(const char* key)
@@ -72,13 +79,21 @@ SharedIcon* makeNode(const char* key)
     return node;
 }
 
-void freeBuffers(SharedIcon& node)
+// Every entry that shares the node's old pictures of one size takes the new ones.
+void renewSharers(int size, const IconPicture& old, const IconPicture& colour, const IconPicture& mask)
 {
-    std::free(node.large);
-    std::free(node.largeMask);
-    std::free(node.small);
-    std::free(node.smallMask);
-    node.large = node.largeMask = node.small = node.smallMask = nullptr;
+    const bool large = size == LargeIconSize;
+    for (ItemRing& ring : Items.Rings) {
+        ItemRecord* item = ring.Head;
+        for (int32_t n = 0; n < ring.Count && item != nullptr; ++n, item = item->Next) {
+            const bool shared = large ? item->LargeIconShared : item->SmallIconShared;
+            IconPicture& itemColour = large ? item->LargeIcon : item->SmallIcon;
+            if (shared && itemColour == old) {
+                itemColour = colour;
+                (large ? item->LargeIconMask : item->SmallIconMask) = mask;
+            }
+        }
+    }
 }
 }
 
@@ -102,21 +117,19 @@ bool shareIconByExtension(ItemRecord& entry, const char* directory, int size)
             return false;
         }
     }
-    // A node whose first reads failed takes the pictures of the next entry that has them.
-    if (node->large == nullptr || node->small == nullptr) {
-        fillNode(*node, directory, entry.Name);
-    }
-    unsigned char* colour = size == LargeIconSize ? node->large : node->small;
-    unsigned char* mask = size == LargeIconSize ? node->largeMask : node->smallMask;
-    if (colour == nullptr) {
+    fillMissingPairs(*node, directory, entry.Name);
+    NodePair pair = pairOf(*node, size);
+    if (*pair.colour == nullptr) {
         return false;
     }
     if (size == LargeIconSize) {
-        entry.LargeIcon = colour;
-        entry.LargeIconMask = mask;
+        entry.LargeIcon = *pair.colour;
+        entry.LargeIconMask = *pair.mask;
+        entry.LargeIconShared = true;
     } else {
-        entry.SmallIcon = colour;
-        entry.SmallIconMask = mask;
+        entry.SmallIcon = *pair.colour;
+        entry.SmallIconMask = *pair.mask;
+        entry.SmallIconShared = true;
     }
     return true;
 }
@@ -128,47 +141,21 @@ bool refreshSharedIcon(const char* key, const char* directory, const char* name)
     if (node == nullptr || directory == nullptr || name == nullptr) {
         return false;
     }
-    // Copied into the existing buffers, which the entries of the type keep pointing at.
-    std::string maskName = std::string(name) + "_Mask";
-    struct Part {
-        unsigned char* buffer;
-        const char* entryName;
-        size_t bytes;
-        int archive;
-    } parts[] = {
-        {node->large, name, colourPictureBytes(LargeIconSize), IconCacheArchive},
-        {node->largeMask, maskName.c_str(), maskPictureBytes(LargeIconSize), IconCacheArchive},
-        {node->small, name, colourPictureBytes(SmallIconSize), SmallIconCacheArchive},
-        {node->smallMask, maskName.c_str(), maskPictureBytes(SmallIconSize), SmallIconCacheArchive},
-    };
-    for (const Part& part : parts) {
-        if (part.buffer != nullptr && readEntry(directory, part.entryName, nullptr, 0, part.archive) == part.bytes) {
-            readEntry(directory, part.entryName, part.buffer, static_cast<uint32_t>(part.bytes), part.archive);
+    for (int size : {LargeIconSize, SmallIconSize}) {
+        IconPicture colour;
+        IconPicture mask;
+        if (!readPair(directory, name, size, colour, mask)) {
+            continue;
+        }
+        NodePair pair = pairOf(*node, size);
+        const IconPicture old = *pair.colour;
+        *pair.colour = colour;
+        *pair.mask = mask;
+        if (old != nullptr) {
+            renewSharers(size, old, colour, mask);
         }
     }
     return true;
-}
-
-bool isSharedLargePicture(const unsigned char* colour)
-{
-    CacheLock lock;
-    for (SharedIcon* node = &SharedIconList; colour != nullptr && node != nullptr; node = node->next) {
-        if (node->large == colour) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool isSharedSmallPicture(const unsigned char* colour)
-{
-    CacheLock lock;
-    for (SharedIcon* node = &SharedIconList; colour != nullptr && node != nullptr; node = node->next) {
-        if (node->small == colour) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void freeSharedIcons()
@@ -177,11 +164,9 @@ void freeSharedIcons()
     SharedIcon* node = SharedIconList.next;
     while (node != nullptr) {
         SharedIcon* next = node->next;
-        freeBuffers(*node);
         delete node;
         node = next;
     }
-    freeBuffers(SharedIconList);
     SharedIconList = SharedIcon{};
 }
 

@@ -11,7 +11,7 @@ ItemIconHooks ItemIcons = {};
 
 void clearItemRecord(ItemRecord& record)
 {
-    std::memset(static_cast<void*>(&record), 0, sizeof record);
+    record = ItemRecord{};
 }
 
 namespace {

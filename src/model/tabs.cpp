@@ -28,7 +28,7 @@ HWND createTabStrip(HWND mainWindow, HINSTANCE instance, WNDPROC procedure)
             SetWindowLongPtrA(strip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
     }
     releaseTabCaptionBitmap();
-    ScopedWindowDC screen(strip);
+    ScopedWindowDc screen(strip);
     TabStrip.CaptionDC = CreateCompatibleDC(screen.get());
     TabStrip.CaptionBitmap = CreateCompatibleBitmap(screen.get(), TabCaptionBitmapWidth, TabCaptionBitmapHeight);
     if (TabStrip.CaptionDC != nullptr && TabStrip.CaptionBitmap != nullptr) {

@@ -88,7 +88,7 @@ bool drawMaskedIcon(HDC dc, HBITMAP colour, HBITMAP mask, int x, int y, int widt
     if (dc == nullptr || colour == nullptr || mask == nullptr || width < 0 || height < 0) {
         return false;
     }
-    ScopedMemoryDC memory(CreateCompatibleDC(dc));
+    ScopedMemoryDc memory(CreateCompatibleDC(dc));
     if (!memory) {
         return false;
     }

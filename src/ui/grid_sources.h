@@ -11,12 +11,13 @@
 struct ItemRecord;
 struct TabDrawSettings;
 
-// A drawable icon of an entry; the grid deletes it through releaseIcon after drawing.
+// A drawable icon of an entry; the grid hands it back through releaseIcon after drawing.
 struct CellIcon {
     HICON Icon = nullptr;
     HBITMAP Colour = nullptr;
     HBITMAP Mask = nullptr;
     bool Missing = false;  // the file is missing or the shell gave no icon: a cross is drawn
+    bool Owned = false;    // made for this drawing only (else kept by the icon caches)
 };
 
 // The tab's background bitmap, selected into a memory DC; the region (bitmap coordinates)

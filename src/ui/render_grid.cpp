@@ -68,7 +68,7 @@ POINT screenOriginOfGrid()
 void copyDesktop(HDC dc, int width, int height)
 {
     const POINT origin = screenOriginOfGrid();
-    ScopedWindowDC screen(nullptr);
+    ScopedWindowDc screen(nullptr);
     if (!screen) {
         return;
     }

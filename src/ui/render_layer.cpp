@@ -53,7 +53,7 @@ void drawIconPicture(LayerImageState& state, HWND layer, const CellIcon& icon)
     if (direct) {
         drawMaskedIcon(dc, icon.Colour, icon.Mask, 0, 0, LayerImageSize, LayerImageSize);
         refreshRegion(state, layer);
-        ScopedMemoryDC source(CreateCompatibleDC(dc));
+        ScopedMemoryDc source(CreateCompatibleDC(dc));
         if (source) {
             ScopedSelection selected(source.get(), icon.Colour);
             BitBlt(dc, 0, 0, LayerImageSize, LayerImageSize, source.get(), 0, 0, SRCCOPY);

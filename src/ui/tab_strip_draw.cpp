@@ -34,7 +34,7 @@ void fillBackground(HDC dc, const RECT& rect, TabDrawSettings& draw, HWND strip)
         if (systemVersionCode() >= DesktopBackgroundVersion) {
             POINT origin = {rect.left, rect.top};
             ClientToScreen(strip, &origin);
-            ScopedWindowDC screen(GetDesktopWindow());
+            ScopedWindowDc screen(GetDesktopWindow());
             BitBlt(dc, rect.left, rect.top, width, height, screen.get(), origin.x, origin.y, SRCCOPY);
         }
         break;

@@ -1,7 +1,7 @@
 #pragma once
 // Thin holders that give back a handle, a device context, a GDI object or a selection when
-// they go out of scope, so no early return leaks one. Each owns at most one object and can
-// be neither copied nor moved; release() hands the object on without freeing it.
+// they go out of scope, so no early return leaks one. Each owns at most one object; the
+// owning ones can be moved but not copied, and release() hands the object on unfreed.
 
 #include <windows.h>
 
@@ -12,6 +12,14 @@ class ScopedHandle {
 public:
     explicit ScopedHandle(Handle handle = nullptr) : handle_(handle) {}
     ~ScopedHandle() { reset(); }
+    ScopedHandle(ScopedHandle&& other) noexcept : handle_(other.release()) {}
+    ScopedHandle& operator=(ScopedHandle&& other) noexcept
+    {
+        if (this != &other) {
+            reset(other.release());
+        }
+        return *this;
+    }
     ScopedHandle(const ScopedHandle&) = delete;
     ScopedHandle& operator=(const ScopedHandle&) = delete;
 
@@ -37,7 +45,8 @@ private:
 
 using ScopedKernelHandle = ScopedHandle<HANDLE, CloseHandle>;
 using ScopedMenu = ScopedHandle<HMENU, DestroyMenu>;
-using ScopedMemoryDC = ScopedHandle<HDC, DeleteDC>;  // from CreateCompatibleDC
+using ScopedIcon = ScopedHandle<HICON, DestroyIcon>;
+using ScopedMemoryDc = ScopedHandle<HDC, DeleteDC>;  // from CreateCompatibleDC
 
 // A GDI object (pen, brush, font, bitmap, region) of its real type, freed by DeleteObject.
 template <class Object>
@@ -45,6 +54,14 @@ class ScopedGdiObject {
 public:
     explicit ScopedGdiObject(Object object = nullptr) : object_(object) {}
     ~ScopedGdiObject() { reset(); }
+    ScopedGdiObject(ScopedGdiObject&& other) noexcept : object_(other.release()) {}
+    ScopedGdiObject& operator=(ScopedGdiObject&& other) noexcept
+    {
+        if (this != &other) {
+            reset(other.release());
+        }
+        return *this;
+    }
     ScopedGdiObject(const ScopedGdiObject&) = delete;
     ScopedGdiObject& operator=(const ScopedGdiObject&) = delete;
 
@@ -68,18 +85,20 @@ private:
     Object object_;
 };
 
+using ScopedBitmap = ScopedGdiObject<HBITMAP>;
+
 // A window's device context from GetDC, given back with ReleaseDC.
-class ScopedWindowDC {
+class ScopedWindowDc {
 public:
-    explicit ScopedWindowDC(HWND window) : window_(window), dc_(GetDC(window)) {}
-    ~ScopedWindowDC()
+    explicit ScopedWindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~ScopedWindowDc()
     {
         if (dc_ != nullptr) {
             ReleaseDC(window_, dc_);
         }
     }
-    ScopedWindowDC(const ScopedWindowDC&) = delete;
-    ScopedWindowDC& operator=(const ScopedWindowDC&) = delete;
+    ScopedWindowDc(const ScopedWindowDc&) = delete;
+    ScopedWindowDc& operator=(const ScopedWindowDc&) = delete;
 
     HDC get() const { return dc_; }
     explicit operator bool() const { return dc_ != nullptr; }

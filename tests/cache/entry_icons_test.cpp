@@ -2,6 +2,7 @@
 #include "base/safe_file.h"
 #include "cache/cache_paths.h"
 #include "cache/cache_store.h"
+#include "cache/drawable_icons.h"
 #include "cache/entry_icons.h"
 #include "cache/icon_commands.h"
 #include "cache/icon_maintenance.h"
@@ -129,7 +130,7 @@ TEST_F(EntryIconsTest, ProgramGetsItsOwnPicturesFromTheShell)
     ItemRecord* entry = itemAt(0, 0);
     ASSERT_NE(entry->LargeIcon, nullptr);
     ASSERT_NE(entry->SmallIconMask, nullptr);
-    EXPECT_FALSE(isSharedLargePicture(entry->LargeIcon));
+    EXPECT_FALSE(entry->LargeIconShared);
     const std::string name = fileNameOfPath(exe.c_str());
     EXPECT_EQ(stored(0, exe, name, IconCacheArchive), 4096u);
     EXPECT_EQ(stored(0, exe, name + "_Mask", IconCacheArchive), 2048u);
@@ -137,7 +138,7 @@ TEST_F(EntryIconsTest, ProgramGetsItsOwnPicturesFromTheShell)
     EXPECT_EQ(stored(0, exe, name + "_Mask", SmallIconCacheArchive), 512u);
     EXPECT_EQ(CacheDirty[IconCacheArchive], 1u);
     // The mask holds only the two values GDI gives: opaque and transparent.
-    const uint16_t* mask = reinterpret_cast<const uint16_t*>(entry->LargeIconMask);
+    const uint16_t* mask = reinterpret_cast<const uint16_t*>(entry->LargeIconMask.get());
     for (int i = 0; i < 1024; ++i) {
         ASSERT_TRUE(mask[i] == 0x0000 || mask[i] == 0x7FFF) << i;
     }
@@ -154,7 +155,8 @@ TEST_F(EntryIconsTest, DocumentsOfOneTypeShareAndFilesWithoutExtensionShareUnkno
     ASSERT_NE(a->LargeIcon, nullptr);
     EXPECT_EQ(a->LargeIcon, b->LargeIcon);
     EXPECT_EQ(a->SmallIcon, b->SmallIcon);
-    EXPECT_TRUE(isSharedLargePicture(a->LargeIcon));
+    EXPECT_TRUE(a->LargeIconShared);
+    EXPECT_TRUE(a->SmallIconShared);
     ASSERT_NE(r->LargeIcon, nullptr);
     EXPECT_NE(r->LargeIcon, a->LargeIcon);
     EXPECT_EQ(sharedIconCount(), 2);
@@ -162,11 +164,12 @@ TEST_F(EntryIconsTest, DocumentsOfOneTypeShareAndFilesWithoutExtensionShareUnkno
     ASSERT_NE(SharedIconList.next, nullptr);
     EXPECT_STREQ(SharedIconList.next->key, "Unknown");
 
-    std::vector<uint8_t> before(b->LargeIcon, b->LargeIcon + 4096);
+    std::vector<uint8_t> before(b->LargeIcon.get(), b->LargeIcon.get() + 4096);
     ASSERT_EQ(removeItem(0, 0), 1);
     b = itemAt(0, 0);
     ASSERT_NE(b->LargeIcon, nullptr);
-    EXPECT_EQ(std::vector<uint8_t>(b->LargeIcon, b->LargeIcon + 4096), before) << "the sharer keeps its pictures";
+    EXPECT_EQ(std::vector<uint8_t>(b->LargeIcon.get(), b->LargeIcon.get() + 4096), before)
+        << "the sharer keeps its pictures";
     clearItemStore();
     EXPECT_EQ(sharedIconCount(), 0);
     EXPECT_EQ(SharedIconList.large, nullptr);
@@ -224,6 +227,48 @@ TEST_F(EntryIconsTest, DisplayIconFromPicturesOrFromTheShell)
     EXPECT_FALSE(makeDisplayIcon(icon, 0, 5, false, false));
 }
 
+// A redraw draws with the objects made the first time: the same pictures give the same
+// objects until they change; entries whose pictures are equal bytes share them.
+TEST_F(EntryIconsTest, DrawableIconsAreMadeOnceAndRenewedWithThePictures)
+{
+    addEntry(0, exe);
+    addEntry(0, textA);
+    addEntry(0, textB);
+    DisplayIcon first;
+    DisplayIcon again;
+    ASSERT_TRUE(makeDisplayIcon(first, 0, 0, false, false));
+    const HICON kept = first.icon;
+    ASSERT_NE(kept, nullptr);
+    EXPECT_FALSE(first.owned);
+    releaseDisplayIcon(first);
+    ICONINFO parts = {};
+    ASSERT_TRUE(GetIconInfo(kept, &parts)) << "a released drawable icon is still alive";
+    DeleteObject(parts.hbmColor);
+    DeleteObject(parts.hbmMask);
+    ASSERT_TRUE(makeDisplayIcon(again, 0, 0, false, false));
+    EXPECT_EQ(again.icon, kept) << "made once";
+    releaseDisplayIcon(again);
+
+    DisplayIcon a;
+    DisplayIcon b;
+    ASSERT_TRUE(makeDisplayIcon(a, 0, 1, true, false));
+    ASSERT_TRUE(makeDisplayIcon(b, 0, 2, true, false));
+    EXPECT_EQ(a.icon, b.icon) << "the documents share their type's pictures and so its icon";
+    EXPECT_NE(a.icon, kept);
+    releaseDisplayIcon(a);
+    releaseDisplayIcon(b);
+    EXPECT_EQ(drawableIconCount(), 2u);
+
+    // New pictures (the custom icon is the program's): new objects.
+    chosenFile = exe;
+    ASSERT_TRUE(setCustomIcon(nullptr, 0, 1));
+    ASSERT_TRUE(makeDisplayIcon(a, 0, 1, true, false));
+    EXPECT_NE(a.icon, b.icon);
+    releaseDisplayIcon(a);
+    clearItemStore();
+    EXPECT_EQ(drawableIconCount(), 0u) << "freeing every entry deletes the kept objects";
+}
+
 TEST_F(EntryIconsTest, ExportedPicturesAre4150And2102Bytes)
 {
     addEntry(0, exe);
@@ -235,7 +280,7 @@ TEST_F(EntryIconsTest, ExportedPicturesAre4150And2102Bytes)
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(readWholeFile(chosenFile.c_str(), bytes));
     EXPECT_EQ(bytes.size(), 4150u);
-    EXPECT_EQ(std::memcmp(bytes.data() + 54, itemAt(0, 0)->LargeIcon, 4096), 0);
+    EXPECT_EQ(std::memcmp(bytes.data() + 54, itemAt(0, 0)->LargeIcon.get(), 4096), 0);
     ASSERT_TRUE(exportEntryIcon(nullptr, 0, 0, true));
     ASSERT_TRUE(readWholeFile(chosenFile.c_str(), bytes));
     EXPECT_EQ(bytes.size(), 2102u);
@@ -258,7 +303,7 @@ TEST_F(EntryIconsTest, CustomIconIsStoredAndOfferedAgain)
     EXPECT_EQ(entry->UserIcon, 1);
     EXPECT_EQ(stored(0, textA, "a.TXT", UserIconCacheArchive), 4096u);
     EXPECT_EQ(stored(0, textA, "a.TXT_Mask", UserSmallIconCacheArchive), 512u);
-    EXPECT_FALSE(isSharedLargePicture(entry->LargeIcon)) << "custom pictures are the entry's own";
+    EXPECT_FALSE(entry->LargeIconShared) << "custom pictures are the entry's own";
 
     // Deleted and registered again: the stored custom icon is offered (message 844).
     dropEntryIcons(0, textA.c_str(), "a.TXT");
@@ -275,19 +320,33 @@ TEST_F(EntryIconsTest, CustomIconIsStoredAndOfferedAgain)
     ASSERT_NE(custom->LargeIcon, nullptr);
     std::vector<uint8_t> expected(4096);
     ASSERT_EQ(readEntry(directoryOf(0, textA).c_str(), "a.TXT", expected.data(), 4096, UserIconCacheArchive), 4096u);
-    EXPECT_EQ(std::vector<uint8_t>(custom->LargeIcon, custom->LargeIcon + 4096), expected);
-    EXPECT_NE(custom->LargeIcon, itemAt(0, 0)->LargeIcon);
+    EXPECT_EQ(std::vector<uint8_t>(custom->LargeIcon.get(), custom->LargeIcon.get() + 4096), expected);
+    EXPECT_EQ(custom->LargeIcon, itemAt(0, 0)->LargeIcon) << "both hold archive 3's picture, not copies of it";
+    EXPECT_FALSE(custom->LargeIconShared);
 }
 
 TEST_F(EntryIconsTest, FetchingAgainRefreshesEveryEntryOfTheType)
 {
+    // What an old cache held for a.TXT; b.txt shares it as the type's picture.
+    const std::string directory = directoryOf(0, textA);
+    for (const auto& [archive, size] : {std::pair{IconCacheArchive, 32}, std::pair{SmallIconCacheArchive, 16}}) {
+        std::vector<uint8_t> colour(size * size * 4, 0x5A);
+        std::vector<uint8_t> mask(size * size * 2, 0x5A);
+        storeEntry(directory.c_str(), "a.TXT", colour.data(), static_cast<uint32_t>(colour.size()), archive);
+        storeEntry(directory.c_str(), "a.TXT_Mask", mask.data(), static_cast<uint32_t>(mask.size()), archive);
+    }
     addEntry(0, textA);
     addEntry(0, textB);
     ItemRecord* a = itemAt(0, 0);
-    std::memset(a->LargeIcon, 0x5A, 4096);  // what an old cache held
+    ItemRecord* b = itemAt(0, 1);
+    ASSERT_NE(b->SmallIcon, nullptr);
+    ASSERT_EQ(b->SmallIcon[0], 0x5A);
     ASSERT_TRUE(refetchEntryIcon(0, 1));
-    EXPECT_NE(a->LargeIcon[0], 0x5A) << "the shared buffer now holds the shell's picture again";
-    EXPECT_EQ(a->LargeIcon, itemAt(0, 1)->LargeIcon);
+    EXPECT_NE(a->LargeIcon[0], 0x5A) << "the type's pictures are the shell's again";
+    EXPECT_EQ(a->LargeIcon, b->LargeIcon);
+    EXPECT_EQ(a->SmallIconMask, b->SmallIconMask);
+    EXPECT_NE(a->SmallIcon[0], 0x5A);
+    EXPECT_EQ(a->LargeIcon, SharedIconList.large);
 
     std::string missing = absolutePath("icons\\vanished.exe");
     touch(missing);
