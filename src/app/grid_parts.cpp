@@ -6,7 +6,6 @@
 #include "model/item_store.h"
 #include "model/path_relative.h"
 #include "model/tab_record.h"
-#include "model/tabs.h"
 #include "ui/grid_input.h"
 #include "ui/grid_scroll.h"
 #include "ui/grid_sources.h"
@@ -16,6 +15,7 @@
 #include "ui/render_status.h"
 #include "ui/style_apply.h"
 #include "ui/style_page.h"
+#include "ui/tab_strip.h"
 #include "ui/window_parts.h"
 #include "win/program_windows.h"
 

@@ -13,7 +13,6 @@
 #include "model/item_files.h"
 #include "model/item_store.h"
 #include "model/tab_record.h"
-#include "model/tabs.h"
 #include "settings/ini.h"
 #include "settings/settings_tables.h"
 #include "settings/system_settings.h"
@@ -21,9 +20,10 @@
 #include "ui/style_records.h"
 #include "ui/style_settings.h"
 #include "ui/style_switching.h"
-#include "win/system_library.h"
+#include "ui/tab_strip.h"
 #include "win/program_windows.h"
 #include "win/system_calls.h"
+#include "win/system_library.h"
 
 char LoadedSettingsPath[PathCapacity] = {};
 uint32_t SettingsLoaded = 0;

@@ -10,7 +10,6 @@
 #include "launch/shortcut_installer.h"
 #include "model/item_files.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/ini.h"
 #include "settings/settings_tables.h"
 #include "settings/system_settings.h"
@@ -18,6 +17,7 @@
 #include "ui/style_records.h"
 #include "ui/style_settings.h"
 #include "ui/style_switching.h"
+#include "ui/tab_strip.h"
 
 namespace {
 // "DefaultTab" keeps at most 29 bytes of the name, cut at a character boundary.

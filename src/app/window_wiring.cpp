@@ -1,14 +1,14 @@
 #include "app/window_wiring.h"
 
 #include "app/lifecycle.h"
+#include "app/window_timers.h"
 #include "cache/icon_commands.h"
 #include "launch/signature_command.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "ui/entry_launch.h"
 #include "ui/main_window.h"
+#include "ui/tab_strip.h"
 #include "ui/window_parts.h"
-#include "app/window_timers.h"
 #include "win/program_windows.h"
 
 namespace {

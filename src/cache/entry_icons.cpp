@@ -8,14 +8,14 @@
 #include "cache/icon_maintenance.h"
 #include "cache/shared_icons.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
+#include "model/strip_tabs.h"
 
 #include <cstring>
 
 namespace {
 bool stripTabName(int32_t tab, char (&name)[TabNameCapacity])
 {
-    return TabStrip.Window != nullptr && readTabName(TabStrip.Window, tab, name);
+    return stripTabs().tabName(tab, name);
 }
 
 bool cacheIntoDirectory(const char* directory, const char* filePath, const char* name, int largeArchive,

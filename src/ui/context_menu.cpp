@@ -5,16 +5,16 @@
 #include "../resources/window_ids.h"
 #include "base/run_mode.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
 #include "ui/command.h"
 #include "ui/grid_layout.h"
 #include "ui/style_records.h"
+#include "ui/tab_strip.h"
 #include "ui/tab_strip_menu.h"
 #include "ui/window_parts.h"
 #include "win/program_windows.h"
-#include "win/system_calls.h"
 #include "win/scoped_win.h"
+#include "win/system_calls.h"
 
 namespace {
 UINT greyedWhenModal()

@@ -2,8 +2,8 @@
 
 #include "launch/launch_entry.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "ui/grid_layout.h"
+#include "ui/tab_strip.h"
 #include "ui/window_parts.h"
 #include "win/program_windows.h"
 

@@ -6,10 +6,10 @@
 #include "base/run_mode.h"
 #include "model/item_store.h"
 #include "model/sort_tab.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
 #include "ui/command.h"
 #include "ui/grid_layout.h"
+#include "ui/tab_strip.h"
 #include "ui/window_parts.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <commctrl.h>
 
 #include "base/run_mode.h"
-#include "model/tabs.h"
 #include "ui/status_bar.h"
+#include "ui/tab_strip.h"
 #include "ui/tab_strip_proc.h"
 #include "ui/tooltip.h"
 #include "ui/window_parts.h"

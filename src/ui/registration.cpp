@@ -11,8 +11,8 @@
 #include "launch/shortcut_resolve.h"
 #include "model/item_files.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
+#include "ui/tab_strip.h"
 
 namespace {
 

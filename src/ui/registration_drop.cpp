@@ -6,9 +6,9 @@
 #include "model/item_store.h"
 #include "model/sort.h"
 #include "model/sort_tab.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
 #include "ui/registration.h"
+#include "ui/tab_strip.h"
 #include "win/program_windows.h"
 #include "win/show_message.h"
 

@@ -1,6 +1,6 @@
 #include "base/run_mode.h"
-#include "model/tabs.h"
 #include "ui/tab_dialogs.h"
+#include "ui/tab_strip.h"
 #include "ui/window_parts.h"
 #include "win/program_windows.h"
 

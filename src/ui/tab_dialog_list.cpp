@@ -2,8 +2,8 @@
 #include <commctrl.h>
 
 #include "../resources/window_ids.h"
-#include "model/tabs.h"
 #include "ui/tab_dialogs.h"
+#include "ui/tab_strip.h"
 #include "win/program_windows.h"
 
 namespace {

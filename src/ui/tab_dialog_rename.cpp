@@ -3,8 +3,8 @@
 
 #include "../resources/window_ids.h"
 #include "base/text.h"
-#include "model/tabs.h"
 #include "ui/tab_dialogs.h"
+#include "ui/tab_strip.h"
 #include "win/program_windows.h"
 #include "win/show_message.h"
 

@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
-#include "model/tabs.h"
 #include "ui/gradient_draw.h"
+#include "ui/tab_strip.h"
 #include "win/scoped_win.h"
 #include "win/system_calls.h"
 #include "win/system_calls.h"

@@ -1,7 +1,7 @@
 #include "ui/tab_strip_menu.h"
 
 #include "base/run_mode.h"
-#include "model/tabs.h"
+#include "ui/tab_strip.h"
 #include "ui/tab_strip_proc.h"
 #include "ui/window_parts.h"
 #include "win/program_windows.h"

@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "base/run_mode.h"
-#include "model/tabs.h"
+#include "ui/tab_strip.h"
 #include "ui/tab_strip_draw.h"
 #include "ui/tab_strip_menu.h"
 #include "ui/window_parts.h"

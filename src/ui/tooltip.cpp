@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
 #include "ui/main_window.h"
+#include "ui/tab_strip.h"
 #include "ui/window_parts.h"
 #include "win/program_windows.h"
 

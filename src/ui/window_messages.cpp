@@ -4,13 +4,13 @@
 #include <windowsx.h>
 
 #include "base/run_mode.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
 #include "ui/command.h"
 #include "ui/context_menu.h"
 #include "ui/drop_files.h"
 #include "ui/keyboard.h"
 #include "ui/main_window.h"
+#include "ui/tab_strip.h"
 #include "ui/tooltip.h"
 #include "ui/window_parts.h"
 #include "win/program_windows.h"

@@ -9,13 +9,13 @@
 #include "base/program_paths.h"
 #include "base/run_mode.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/ini.h"
 #include "settings/settings_tables.h"
 #include "settings/system_settings.h"
+#include "support/test_files.h"
 #include "ui/grid_layout.h"
 #include "ui/style_records.h"
-#include "support/test_files.h"
+#include "ui/tab_strip.h"
 
 std::vector<std::string> LifecycleCalls;
 std::vector<int32_t> FakePopupMenuIds;

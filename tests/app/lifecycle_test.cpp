@@ -8,11 +8,11 @@
 #include "base/program_paths.h"
 #include "base/run_mode.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
 #include "settings/system_settings.h"
 #include "ui/grid_layout.h"
 #include "ui/style_records.h"
+#include "ui/tab_strip.h"
 
 namespace {
 std::string infoSection(const std::string& keys)

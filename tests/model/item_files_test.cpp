@@ -10,9 +10,9 @@
 
 #include "model/item_store.h"
 #include "model/item_test_support.h"
-#include "model/tabs.h"
 #include "settings/ini.h"
 #include "support/test_files.h"
+#include "ui/tab_strip.h"
 
 namespace {
 

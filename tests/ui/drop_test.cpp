@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
 #include "support/drops.h"
 #include "support/restore_globals.h"
 #include "support/tab_paths.h"
 #include "support/test_system.h"
 #include "ui/drop_files.h"
+#include "ui/tab_strip.h"
 #include "ui/window_parts.h"
 
 namespace {

@@ -8,13 +8,13 @@
 
 #include "base/program_paths.h"
 #include "launch/launch_test_support.h"
-#include "support/test_files.h"
 #include "model/item_fill.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
+#include "support/test_files.h"
 #include "ui/entry_launch.h"
 #include "ui/grid_layout.h"
+#include "ui/tab_strip.h"
 
 namespace {
 class EntryLaunchTest : public ::testing::Test {

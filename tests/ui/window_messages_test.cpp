@@ -7,9 +7,9 @@
 
 #include "app/main_messages.h"
 #include "base/run_mode.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
 #include "ui/main_window.h"
+#include "ui/tab_strip.h"
 #include "ui/window_messages.h"
 #include "ui/window_parts.h"
 #include "win/dwm_api.h"

@@ -1,13 +1,29 @@
-#include "model/tabs.h"
+#include "ui/tab_strip.h"
 
 #include <commctrl.h>
 
 #include <cstring>
 
+#include "model/strip_tabs.h"
 #include "model/tab_info.h"
 #include "win/scoped_win.h"
 
 TabStripState TabStrip;
+
+namespace {
+// The strip that exists now, for the layers below the window (see model/strip_tabs.h).
+class LiveStripTabs : public TabList {
+public:
+    int32_t tabCount() const override { return TabStrip.Window != nullptr ? ::tabCount(TabStrip.Window) : 0; }
+    bool tabName(int32_t position, char (&name)[TabNameCapacity]) const override
+    {
+        return TabStrip.Window != nullptr && readTabName(TabStrip.Window, position, name);
+    }
+    int32_t appendTab(const char* name, int32_t attribute) override { return addTab(TabStrip.Window, name, attribute); }
+};
+
+LiveStripTabs LiveStrip;
+}
 
 HWND createTabStrip(HWND mainWindow, HINSTANCE instance, WNDPROC procedure)
 {
@@ -23,6 +39,7 @@ HWND createTabStrip(HWND mainWindow, HINSTANCE instance, WNDPROC procedure)
         return nullptr;
     }
     TabStrip.Window = strip;
+    setStripTabs(&LiveStrip);
     if (procedure != nullptr) {
         TabStrip.ControlProcedure = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(strip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
