@@ -46,7 +46,7 @@ void removeFolder(const std::string& path)
 void HookLoaderTest::SetUp()
 {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = testProgramFolder() + "\\case_" + test->name();
+    folder = programFolder() + "\\case_" + test->name();
     removeFolder(folder);
     ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
     ASSERT_TRUE(copyText(ExecutableFolder, sizeof ExecutableFolder, folder.c_str()));
@@ -82,7 +82,7 @@ void HookLoaderTest::installLibrary(const std::string& source)
 
 std::string fakeLibraryPath(const char* kind)
 {
-    return testProgramFolder() + "\\" + kind + "\\zelk_hook_x64.dll";
+    return programFolder() + "\\" + kind + "\\zelk_hook_x64.dll";
 }
 
 ProbeProcess::ProbeProcess(const std::string& mode, const std::string& arguments)
@@ -94,7 +94,7 @@ ProbeProcess::ProbeProcess(const std::string& mode, const std::string& arguments
     }
     ResetEvent(ready_);
     ResetEvent(quit_);
-    std::string command = "\"" + testProgramFolder() + "\\hook_probe.exe\" " + mode + " " + arguments;
+    std::string command = "\"" + programFolder() + "\\hook_probe.exe\" " + mode + " " + arguments;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,

@@ -4,39 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
-std::string shownText;
-std::string shownCaption;
-UINT shownStyle = 0;
-int boxCalls = 0;
-
-int WINAPI recordBox(HWND, LPCSTR text, LPCSTR caption, UINT style)
-{
-    ++boxCalls;
-    shownText = text;
-    shownCaption = caption;
-    shownStyle = style;
-    return IDYES;
-}
-
 struct ShowMessageTest : ::testing::Test {
-    void SetUp() override
+    RecordingMessageBoxes boxes{IDYES};
+
+    // The text of the only box shown so far.
+    std::string shownText() const
     {
-        TestSystemInUse.messageBox = recordBox;
-        boxCalls = 0;
+        std::vector<std::string> texts = boxes.texts();
+        return texts.size() == 1 ? texts[0] : std::string("<") + std::to_string(texts.size()) + " boxes>";
     }
-    void TearDown() override { TestSystemInUse.messageBox = nullptr; }
 };
 }
 
 TEST_F(ShowMessageTest, ShowsCaptionAndFormattedText)
 {
     EXPECT_EQ(showMessage(nullptr, GetModuleHandleA(nullptr), CaptionConfirm, 0x114, 791, "Tools"), IDYES);
-    EXPECT_EQ(boxCalls, 1);
-    EXPECT_EQ(shownCaption, "確認");
-    EXPECT_EQ(shownText, "タブ Tools を削除してもいいですか？");
-    EXPECT_EQ(shownStyle, 0x114u);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].caption, "確認");
+    EXPECT_EQ(shownText(), "タブ Tools を削除してもいいですか？");
+    EXPECT_EQ(boxes.boxes()[0].style, 0x114u);
 }
 
 TEST_F(ShowMessageTest, MissingStringShowsNothing)
@@ -44,15 +33,16 @@ TEST_F(ShowMessageTest, MissingStringShowsNothing)
     HINSTANCE self = GetModuleHandleA(nullptr);
     EXPECT_EQ(showMessage(nullptr, self, 9999, 0, 898), -1);
     EXPECT_EQ(showMessage(nullptr, self, CaptionError, 0, 9999), -1);
-    EXPECT_EQ(boxCalls, 0);
+    EXPECT_TRUE(boxes.boxes().empty());
 }
 
 TEST_F(ShowMessageTest, LongTextIsCutAt1023Bytes)
 {
     std::string name(3000, 'x');
     showMessage(nullptr, GetModuleHandleA(nullptr), CaptionNotice, 0, 791, name.c_str());
-    ASSERT_EQ(shownText.size(), 1023u);
-    EXPECT_EQ(shownText.compare(0, 5, "タブ "), 0);
+    const std::string text = shownText();
+    ASSERT_EQ(text.size(), 1023u);
+    EXPECT_EQ(text.compare(0, 5, "タブ "), 0);
 }
 
 TEST_F(ShowMessageTest, CutNeverSplitsADoubleByteCharacter)
@@ -63,6 +53,7 @@ TEST_F(ShowMessageTest, CutNeverSplitsADoubleByteCharacter)
     }
     showMessage(nullptr, GetModuleHandleA(nullptr), CaptionNotice, 0, 791, name.c_str());
     // "タブ x" is 6 bytes; 1,017 more would end inside a character, so it ends one earlier.
-    EXPECT_EQ(shownText.size(), 1022u);
-    EXPECT_EQ(shownText.substr(shownText.size() - 2), "表");
+    const std::string text = shownText();
+    ASSERT_EQ(text.size(), 1022u);
+    EXPECT_EQ(text.substr(text.size() - 2), "表");
 }
