@@ -5,6 +5,7 @@
 
 #include "app/lifecycle_migration.h"
 #include "app/lifecycle_window.h"
+#include "app/settings_guard.h"
 #include "base/program_paths.h"
 #include "base/run_mode.h"
 #include "base/version_code.h"
@@ -22,6 +23,7 @@
 #include "ui/style_switching.h"
 #include "ui/tab_strip.h"
 #include "win/program_windows.h"
+#include "win/save_report.h"
 #include "win/system_calls.h"
 #include "win/system_library.h"
 
@@ -39,6 +41,10 @@ constexpr UINT SortByNameItem = 21;
 constexpr UINT SortByCountItem = 22;
 constexpr UINT SortByCountThenNameItem = 23;
 constexpr int32_t MinimumAlpha = 20;
+// "SaveMinute" holds milliseconds; a stored value outside 1 to 60 minutes is brought
+// inside, so that the periodic save neither runs back to back nor never.
+constexpr int32_t ShortestSavePeriod = 60000;
+constexpr int32_t LongestSavePeriod = 3600000;
 
 void checkSortItem(HWND window)
 {
@@ -82,6 +88,16 @@ void loadOwnedLists()
     loadItems(SystemSettings.useCache != 0, InfoSettings.FileCheck != 0, InfoSettings.DeadLink != 0);
     if (Styles.Count == 0) {
         setDefaultStyles();
+    }
+    keepWhatWasNotLoaded(LoadedSettingsPath);
+}
+
+void clampSavePeriod()
+{
+    if (InfoSettings.SaveMinute < ShortestSavePeriod) {
+        InfoSettings.SaveMinute = ShortestSavePeriod;
+    } else if (InfoSettings.SaveMinute > LongestSavePeriod) {
+        InfoSettings.SaveMinute = LongestSavePeriod;
     }
 }
 
@@ -208,7 +224,7 @@ void setDefaultStyles()
 int loadSettingsDocument()
 {
     clearSettingsDocument();
-    if (std::strlen(SettingsFilePath) > PathCapacity - 1 || !SettingsDocument.load(SettingsFilePath)) {
+    if (std::strlen(SettingsFilePath) > PathCapacity - 1 || loadJudgedSettings(SettingsFilePath) != 1) {
         return 0;
     }
     copyText(LoadedSettingsPath, sizeof LoadedSettingsPath, SettingsFilePath);
@@ -220,6 +236,8 @@ void initialise()
 {
     HWND window = MainWindow;
     clearSettingsDocument();
+    startSettingsRun();
+    resetSaveReports();
     callHook(LifecycleHooksInUse.stopExitWaiter);
     clearItemStore();
     removeAllTabs(TabStrip.Window);
@@ -229,6 +247,7 @@ void initialise()
 
     if (loadSettingsDocument() == 1) {
         loadBindings(InfoBindings, InfoBindingCount);
+        clampSavePeriod();
         if (hasRunMode(OnCdRomDrive)) {
             applyCdRomOverrides();
         }

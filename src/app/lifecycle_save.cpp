@@ -4,8 +4,11 @@
 
 #include "app/lifecycle_window.h"
 #include "app/settings_file.h"
+#include "app/settings_guard.h"
 #include "app/startup.h"
 #include "base/program_paths.h"
+#include "base/program_paths.h"
+#include "base/run_mode.h"
 #include "base/run_mode.h"
 #include "launch/shortcut_installer.h"
 #include "model/item_files.h"
@@ -18,6 +21,8 @@
 #include "ui/style_settings.h"
 #include "ui/style_switching.h"
 #include "ui/tab_strip.h"
+#include "win/save_report.h"
+#include "win/show_message.h"
 
 namespace {
 // "DefaultTab" keeps at most 29 bytes of the name, cut at a character boundary.
@@ -79,6 +84,48 @@ const char* saveTarget()
 
 // A message box shown while saving may let a second close request in.
 bool ShutdownRunning = false;
+
+constexpr UINT RetryOrQuitText = 965;
+
+// The run's first save turns the file as it was at start into ".bak"; later saves leave
+// that ".bak" alone, so the state before the run survives the whole run.
+bool writeSettingsFile(const char* target)
+{
+    if (!settingsMayBeWritten(target)) {
+        return false;
+    }
+    const bool backup = saveMakesBackup(target);
+    uint32_t error = 0;
+    if (!saveSettingsFile(SettingsDocument, target, backup, &error)) {
+        noteFileSaveFailed(target, error);
+        return false;
+    }
+    if (backup) {
+        backupTaken(target);
+    }
+    noteFileSaved(target);
+    return true;
+}
+
+// At the end nothing is lost unnoticed: while a file still fails, the user chooses
+// between trying again and quitting without it.
+void saveOrLetTheUserQuit(HWND window)
+{
+    holdSaveReports(true);
+    saveAll();
+    char path[PathCapacity];
+    DWORD error = 0;
+    while (firstFailingSave(path, error)) {
+        char reason[256];
+        describeSaveError(error, reason, sizeof reason);
+        if (showMessage(window, GetModuleHandleA(nullptr), CaptionError, MB_RETRYCANCEL | MB_ICONHAND,
+                        RetryOrQuitText, path, reason) != IDRETRY) {
+            break;
+        }
+        saveAll();
+    }
+    holdSaveReports(false);
+}
 }
 
 bool saveAll()
@@ -99,7 +146,7 @@ bool saveAll()
     saveTabInfo();
     saveItems();
 
-    bool saved = saveSettingsFile(SettingsDocument, saveTarget());
+    bool saved = writeSettingsFile(saveTarget());
     if (SystemSettings.useCache != 0) {
         callHook(LifecycleHooksInUse.saveCacheArchives);
     }
@@ -130,7 +177,7 @@ void shutdown(HWND mainWindow, ShutdownCause cause)
     releaseHotkeysAndHook(mainWindow);
     callHook(LifecycleHooksInUse.stopAllTabSync);
     callHook(LifecycleHooksInUse.freeDirectoryChangeFunctions);
-    saveAll();
+    saveOrLetTheUserQuit(mainWindow);
     callHook(LifecycleHooksInUse.stopExitWaiter);
     clearItemStore();
     callHook(LifecycleHooksInUse.destroyChildWindows);

@@ -1,5 +1,6 @@
 #include "base/safe_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -11,6 +12,8 @@
 #endif
 
 namespace {
+int LastErrno = 0;
+
 bool flushToDisk(FILE* file)
 {
     if (std::fflush(file) != 0) {
@@ -30,6 +33,7 @@ bool writeTemporary(const char* path, const uint8_t* bytes, size_t size, uint8_t
 {
     FILE* file = std::fopen(path, "wb");
     if (file == nullptr) {
+        LastErrno = errno;
         return false;
     }
     bool ok = size == 0 || std::fwrite(bytes, 1, size, file) == size;
@@ -43,7 +47,13 @@ bool writeTemporary(const char* path, const uint8_t* bytes, size_t size, uint8_t
         ok = std::fseek(file, 0, SEEK_SET) == 0 && std::fwrite(head, 1, headSize, file) == headSize;
     }
     ok = ok && flushToDisk(file);
-    ok = (std::fclose(file) == 0) && ok;
+    if (!ok) {
+        LastErrno = errno;
+    }
+    if (std::fclose(file) != 0 && ok) {
+        LastErrno = errno;
+        ok = false;
+    }
     return ok;
 }
 
@@ -55,15 +65,23 @@ bool replaceWithTemporary(const char* path, const uint8_t* bytes, size_t size, u
     }
     try {
         std::string temporary = std::string(path) + ".tmp";
-        if (writeTemporary(temporary.c_str(), bytes, size, head, headSize, finishHead) &&
-            replaceFileWith(temporary.c_str(), path)) {
+        bool written = writeTemporary(temporary.c_str(), bytes, size, head, headSize, finishHead);
+        if (written && replaceFileWith(temporary.c_str(), path)) {
             return true;
+        }
+        if (written) {
+            LastErrno = EACCES;
         }
         std::remove(temporary.c_str());
     } catch (const std::bad_alloc&) {
     }
     return false;
 }
+}
+
+int lastReplaceErrno()
+{
+    return LastErrno;
 }
 
 bool writeFileReplacing(const char* path, const void* bytes, size_t size)

@@ -19,6 +19,10 @@ bool writeFileReplacing(const char* path, const void* bytes, size_t size);
 bool writeFileReplacing(const char* path, uint8_t* bytes, size_t size, size_t headSize,
                         const std::function<void(uint8_t* bytes)>& finishHead);
 
+// The errno of the step that made the last writeFileReplacing fail (EACCES when the
+// replacement itself was refused).
+int lastReplaceErrno();
+
 // Reads the whole file; false when it cannot be opened or read, or is larger than `limit`.
 bool readWholeFile(const char* path, std::vector<uint8_t>& bytes, size_t limit = 0xFFFFFFFFu);
 // The same into a buffer that entries can share (see CFile::shareData); it is not

@@ -2,11 +2,14 @@
 
 #include "base/path_expand.h"
 #include "base/program_paths.h"
+#include "base/safe_file.h"
 #include "cache/cache_store.h"
 #include "settings/system_settings.h"
 #include "win/program_windows.h"
+#include "win/save_report.h"
 #include "win/show_message.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -52,6 +55,17 @@ void loadOne(int archive)
     }
 }
 
+DWORD errorOfLastWrite()
+{
+    switch (lastReplaceErrno()) {
+    case ENOSPC: return ERROR_DISK_FULL;
+    case EROFS: return ERROR_WRITE_PROTECT;
+    case EACCES:
+    case EPERM: return ERROR_ACCESS_DENIED;
+    default: return ERROR_WRITE_FAULT;
+    }
+}
+
 bool cacheFolderReady()
 {
     if (GetFileAttributesA(CacheFolderPath) != INVALID_FILE_ATTRIBUTES) {
@@ -77,13 +91,22 @@ void saveCacheArchives()
         return;
     }
     bool folderReady = false;
+    DWORD folderError = 0;
     for (int archive = 0; archive < CacheArchiveCount; ++archive) {
         if (CacheDirty[archive] == 0) {
             continue;
         }
-        folderReady = folderReady || cacheFolderReady();
-        if (folderReady) {
-            saveArchive(CacheFilePaths[archive], archive);
+        if (!folderReady && folderError == 0) {
+            folderReady = cacheFolderReady();
+            folderError = folderReady ? 0 : GetLastError();
+        }
+        const char* path = CacheFilePaths[archive];
+        if (!folderReady) {
+            noteFileSaveFailed(path, folderError);
+        } else if (saveArchive(path, archive)) {
+            noteFileSaved(path);
+        } else {
+            noteFileSaveFailed(path, errorOfLastWrite());
         }
     }
 }

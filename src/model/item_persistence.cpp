@@ -5,8 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "base/text.h"
 #include "model/item_fill.h"
 #include "model/item_store.h"
+#include "model/tab_info.h"
 #include "model/tab_keys.h"
 #include "settings/ini.h"
 #include "settings/settings_tables.h"
@@ -105,11 +107,20 @@ int32_t canonicalNumber(const char* text)
     return static_cast<int32_t>(value);
 }
 
+// A damaged Total (negative, or beyond any entry limit the options allow) still loads the
+// entries whose FilePath key exists, the first DamagedTotalLimit of them.
+constexpr int32_t LargestEntryLimit = 999;
+constexpr size_t DamagedTotalLimit = 255;
+
 // Positions below total that have a FilePath key, in ascending order. An entry without
 // that key is never loaded, so a damaged or enormous Total cannot make the loader walk
 // through positions that do not exist.
 std::vector<int32_t> positionsWithPath(CIniSection& section, const char* prefix, int32_t total)
 {
+    const bool damaged = total < 0 || total > LargestEntryLimit;
+    if (damaged) {
+        total = INT_MAX;
+    }
     char stem[128];
     formatItemKey(stem, prefix, "FilePath_", -1);
     size_t stemLength = std::strlen(stem);
@@ -125,6 +136,9 @@ std::vector<int32_t> positionsWithPath(CIniSection& section, const char* prefix,
     }
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    if (damaged && positions.size() > DamagedTotalLimit) {
+        positions.resize(DamagedTotalLimit);
+    }
     return positions;
 }
 
@@ -162,10 +176,38 @@ int32_t loadItemKeys(const TabItemKeys& keys, int32_t n, LoadedItem& item)
     return loaded;
 }
 
+// The tab names as the file held them, so that the entries of a tab whose name lost an
+// unreadable last byte on the way into the tab strip are still found.
+class StoredNameTabList : public TabList {
+public:
+    explicit StoredNameTabList(const TabList& running) : running_(running) {}
+    int32_t tabCount() const override { return running_.tabCount(); }
+    bool tabName(int32_t position, char (&name)[TabNameCapacity]) const override
+    {
+        if (!running_.tabName(position, name)) {
+            return false;
+        }
+        // Only the name that became the running one by losing its last byte.
+        const char* stored = storedTabName(position);
+        char shortened[TabNameCapacity];
+        if (stored != nullptr && copyText(shortened, sizeof shortened, stored)) {
+            dropTrailingLeadByte(shortened);
+            if (std::strcmp(shortened, name) == 0) {
+                copyText(name, TabNameCapacity, stored);
+            }
+        }
+        return true;
+    }
+    int32_t appendTab(const char*, int32_t) override { return -1; }
+
+private:
+    const TabList& running_;
+};
+
 void loadTab(const TabList& tabs, int32_t tab, const ItemLoadOptions& options)
 {
     TabItemKeys keys;
-    if (!tabItemKeys(tabs, tab, keys)) {
+    if (!tabItemKeys(StoredNameTabList(tabs), tab, keys)) {
         return;
     }
     CIniSection* section = SettingsDocument.findSection(keys.Section);
@@ -174,7 +216,12 @@ void loadTab(const TabList& tabs, int32_t tab, const ItemLoadOptions& options)
     }
     char name[128];
     formatItemKey(name, keys.Prefix, "Total", -1);
-    int32_t total = smallIntValue(section->findKey(name));
+    // A Total that is missing or no number counts as damaged, like a negative one.
+    const CIniKey* totalKey = section->findKey(name);
+    int32_t total = -1;
+    if (totalKey != nullptr && (totalKey->type() == IniInt || totalKey->type() == IniByte)) {
+        total = smallIntValue(totalKey);
+    }
     std::vector<int32_t> positions = positionsWithPath(*section, keys.Prefix, total);
     char tabName[TabNameCapacity];
     tabs.tabName(tab, tabName);

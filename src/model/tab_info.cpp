@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/text.h"
 #include "model/tab_record.h"
 #include "settings/ini.h"
 #include "settings/settings_tables.h"
@@ -92,6 +93,10 @@ bool readSmall(const CIniKey& key, uint32_t* value)
     return true;
 }
 
+bool isNumber(const CIniKey& key) { return key.type() == IniInt || key.type() == IniByte; }
+
+// A value of another type, or one too long for its field, keeps the default and is told
+// to the check after loading; a number key without value simply keeps the default.
 void loadField(const TabInfoField& field, TabRecord& record, const CIniKey& key)
 {
     unsigned char* data = reinterpret_cast<unsigned char*>(&record) + field.offset;
@@ -99,24 +104,30 @@ void loadField(const TabInfoField& field, TabRecord& record, const CIniKey& key)
     switch (field.kind) {
     case FieldKind::Integer:
     case FieldKind::WideByte:
-        if (readSmall(key, &value)) {
+        if (isNumber(key) && readSmall(key, &value)) {
             std::memcpy(data, &value, 4);
+        } else if (key.type() != IniNone) {
+            key.markRefusedByLoader();
         }
         break;
     case FieldKind::Byte:
         // Bytes are written in decimal and read back as 4-byte integers: keep the low byte.
-        if (readSmall(key, &value)) {
+        if (isNumber(key) && readSmall(key, &value)) {
             *data = static_cast<unsigned char>(value & 0xFF);
+        } else if (key.type() != IniNone) {
+            key.markRefusedByLoader();
         }
         break;
     case FieldKind::Text:
         // A key without value is the empty text that the saver wrote.
         if (key.size() == 0 || key.type() == IniNone) {
             std::memset(data, 0, TabTextCapacity);
-        } else if (key.value() != nullptr && key.size() <= TabTextCapacity) {
+        } else if (key.type() == IniString && key.value() != nullptr && key.size() <= TabTextCapacity) {
             std::memset(data, 0, TabTextCapacity);
             std::memcpy(data, key.value(), static_cast<size_t>(key.size()));
             data[TabTextCapacity - 1] = '\0';
+        } else {
+            key.markRefusedByLoader();
         }
         break;
     }
@@ -129,7 +140,66 @@ const CIniKey* findKeyAt(CIniSection& section, const char* prefix, int32_t posit
     return section.findKey(name);
 }
 
+// The name as the file holds it, per position, for finding the tab's entries.
+char StoredNames[TabSlotCount][TabNameCapacity] = {};
+
+// The stored name of position i; false (name "") when the key is missing or unreadable.
+bool readStoredName(CIniSection& section, int32_t i, char (&name)[TabNameCapacity])
+{
+    std::memset(name, 0, sizeof name);
+    const CIniKey* nameKey = findKeyAt(section, "TabName_", i);
+    if (nameKey == nullptr) {
+        return false;
+    }
+    if (nameKey->type() == IniString && nameKey->value() != nullptr && nameKey->size() >= 1 &&
+        nameKey->size() <= static_cast<int32_t>(TabNameCapacity)) {
+        std::memcpy(name, nameKey->value(), static_cast<size_t>(nameKey->size()));
+        name[TabNameCapacity - 1] = '\0';
+        return true;
+    }
+    if (nameKey->type() != IniNone) {
+        nameKey->markRefusedByLoader();
+    }
+    return false;
+}
+
+// Positions whose tabs are loaded. A damaged "TabCount" (no number, negative or above the 30 slots)
+// loads the positions that hold a "TabName_" key, so that no named tab is lost and no
+// nameless one is made up.
+int32_t tabPositions(CIniSection& section, int32_t (&positions)[TabSlotCount])
+{
+    uint32_t stored = 0;
+    const CIniKey* countKey = section.findKey("TabCount");
+    int32_t count = 0;  // a missing count loads no tab
+    if (countKey != nullptr) {
+        count = isNumber(*countKey) && readSmall(*countKey, &stored) ? static_cast<int32_t>(stored) : -1;
+    }
+    int32_t found = 0;
+    if (count >= 0 && count <= TabSlotCount) {
+        for (int32_t i = 0; i < count; ++i) {
+            positions[found++] = i;
+        }
+        return found;
+    }
+    char name[128];
+    for (int32_t i = 0; i < TabSlotCount; ++i) {
+        keyName(name, "TabName_", i);
+        if (section.findKey(name) != nullptr) {
+            positions[found++] = i;
+        }
+    }
+    return found;
+}
+
 }  // namespace
+
+const char* storedTabName(int32_t position)
+{
+    if (position < 0 || position >= TabSlotCount) {
+        return nullptr;
+    }
+    return StoredNames[position];
+}
 
 void saveTabInfoTo(const TabList& tabs)
 {
@@ -154,28 +224,25 @@ int32_t loadTabInfoFrom(TabList& tabs)
 {
     deleteTabBackgrounds();
     createTabBackgrounds();
+    std::memset(StoredNames, 0, sizeof StoredNames);
     CIniSection* section = SettingsDocument.findSection(Section);
     if (section == nullptr) {
         return 0;
     }
-    uint32_t stored = 0;
-    const CIniKey* countKey = section->findKey("TabCount");
-    int32_t count = 0;
-    if (countKey != nullptr && readSmall(*countKey, &stored)) {
-        count = static_cast<int32_t>(stored);
-    }
-    if (count > TabSlotCount) {
-        count = TabSlotCount;
-    }
+    int32_t positions[TabSlotCount];
+    const int32_t count = tabPositions(*section, positions);
     int32_t added = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        char name[TabNameCapacity] = {};
-        const CIniKey* nameKey = findKeyAt(*section, "TabName_", i);
-        if (nameKey != nullptr && nameKey->type() == IniString && nameKey->value() != nullptr &&
-            nameKey->size() >= 1 && nameKey->size() <= static_cast<int32_t>(TabNameCapacity)) {
-            std::memcpy(name, nameKey->value(), static_cast<size_t>(nameKey->size()));
-            name[TabNameCapacity - 1] = '\0';
-        }
+    for (int32_t p = 0; p < count; ++p) {
+        const int32_t i = positions[p];
+        char stored[TabNameCapacity];
+        readStoredName(*section, i, stored);
+        // The tab control keeps names as Unicode: a lead byte without its second byte
+        // would come back as another character, and the entries under the stored name
+        // would no longer be found. The tab runs without it; its entries are found under
+        // the stored name.
+        char name[TabNameCapacity];
+        std::memcpy(name, stored, sizeof name);
+        dropTrailingLeadByte(name);
         uint32_t attribute = 0;
         const CIniKey* attributeKey = findKeyAt(*section, "TabAttribute_", i);
         if (attributeKey != nullptr) {
@@ -185,6 +252,7 @@ int32_t loadTabInfoFrom(TabList& tabs)
         if (position < 0 || position >= TabSlotCount) {
             break;
         }
+        std::memcpy(StoredNames[position], stored, sizeof stored);
         ++added;
         TabRecord& record = TabRecords[position];
         // "TabAttribute_" went to appendTab, which keeps it as 0 or 1.

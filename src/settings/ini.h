@@ -32,6 +32,15 @@
 struct IniTextBuffer;
 struct NodeBlock;
 
+// What CIni::loadReporting saw in the file.
+struct IniReadReport {
+    bool read = false;        // opened and read whole
+    bool zeroByte = false;    // a zero byte in the text (not text of the ANSI code page)
+    bool utf16Mark = false;   // starts with a UTF-16 byte-order mark
+    bool onlyCarriageReturns = false;  // line ends without any line feed
+    int32_t unreadLines = 0;  // lines inside a section that are no key line
+};
+
 enum IniValueType : int32_t {
     IniInt = 0,       // one 32-bit signed integer, 4 bytes
     IniIntArray = 1,  // 32-bit signed integers, 4 bytes each
@@ -115,6 +124,14 @@ public:
     // Back to a key without name or value.
     void reset();
 
+    // What loading made of the key: looked up by a loader (findKey), and whether the loader
+    // refused its value. The check after loading counts the keys that were not taken in.
+    bool taken() const { return (use_ & 1) != 0; }
+    bool refusedByLoader() const { return (use_ & 2) != 0; }
+    bool heldTextWithoutValue() const { return (use_ & 4) != 0; }  // "Key = abc"
+    void markTaken() const { use_ |= 1; }
+    void markRefusedByLoader() const { use_ |= 2; }
+
 private:
     friend class CIniSection;
     friend class CIni;
@@ -137,6 +154,7 @@ private:
     uint8_t type_;  // an IniValueType
     bool refused_;  // the last set or parseLine failed: the section may hand the key out again
     mutable bool hashKnown_;  // hash_ belongs to the current name
+    mutable uint8_t use_;     // 1 taken by a loader, 2 its value refused, 4 text without value
     // Names and string values read by the document stay in the document's copy of the file
     // text, so loading copies nothing per key and the nodes stay small.
     const char* name_;       // "" when nameLength_ is 0; else a buffer or the document's text
@@ -221,6 +239,10 @@ public:
     // The whole document in file form (what save writes), for tests and benchmarks.
     bool render(IniTextBuffer& out);
 
+    // load, telling besides what the text held that the keys cannot: whether the file could
+    // be read whole, zero bytes, a UTF-16 byte-order mark, and lines that are no key line.
+    bool loadReporting(const char* path, IniReadReport& report);
+
 private:
     CIniSection* createSection(const char* name, int32_t length);
     bool appendSection(std::unique_ptr<CIniSection> section);
@@ -231,6 +253,7 @@ private:
     std::vector<std::unique_ptr<CIniSection>> sections_;  // in file order, owned
     Arena texts_;     // the texts the keys read so far point into; released by clear()
     int32_t lastFound_;  // index of the section findSection found last, or -1
+    int32_t unreadLines_;  // lines of the last parse inside a section that gave no key
 };
 
 // Growing byte buffer for the file text.

@@ -17,7 +17,7 @@ bool reachableNamed(const CIniSection* section, const char* name)
 
 }  // namespace
 
-CIni::CIni() : lastFound_(-1) {}
+CIni::CIni() : lastFound_(-1), unreadLines_(0) {}
 
 CIni::~CIni()
 {

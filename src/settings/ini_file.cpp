@@ -77,6 +77,8 @@ bool CIni::parseText(char* text, int32_t length, const char* onlySection)
     if (!text)
         return false;
     const size_t wantedLength = onlySection ? std::strlen(onlySection) : 0;
+    unreadLines_ = 0;
+    bool refusedHeader = false;  // keys after it fall away: told once as an unread line
     bool matched = false;
     CIniSection* current = nullptr;
     int32_t pos = 0;
@@ -88,10 +90,17 @@ bool CIni::parseText(char* text, int32_t length, const char* onlySection)
             int32_t lineEnd = findLineEnd(text, pos, length);
             int32_t close = findClosingBracket(text, pos + 2, lineEnd);
             if (close >= 0) {
+                for (int32_t after = close + 1; after < lineEnd; ++after) {
+                    if (!isBlank(text[after]) && text[after] != '\0') {
+                        ++unreadLines_;  // text after the header is not kept
+                        break;
+                    }
+                }
                 const char* name = text + pos + 1;
                 int32_t nameLength = close - pos - 1;
                 if (!onlySection) {
                     current = createSection(name, nameLength);
+                    refusedHeader = current == nullptr;
                 } else if (!matched && static_cast<size_t>(nameLength) <= wantedLength &&
                            std::memcmp(name, onlySection, static_cast<size_t>(nameLength)) == 0) {
                     matched = true;
@@ -102,18 +111,26 @@ bool CIni::parseText(char* text, int32_t length, const char* onlySection)
             continue;
         }
         if (!current || isBlank(c) || c == '\0') {
+            if (!current && refusedHeader && !isBlank(c) && c != '\0') {
+                ++unreadLines_;
+                refusedHeader = false;
+            }
             ++pos;
             continue;
         }
         int32_t lineEnd = findLineEnd(text, pos, length);
-        if (lineEnd == length)
+        if (lineEnd == length) {
+            ++unreadLines_;
             break;  // a last line without line end is not taken
+        }
         CIniKey* key = current->addKey();
         if (key) {
-            if (key->parseOwnedLine(text + pos, lineEnd - pos))
+            if (key->parseOwnedLine(text + pos, lineEnd - pos)) {
                 current->countKey();
-            else
+            } else {
                 current->discardLastKey();
+                ++unreadLines_;
+            }
         }
         pos = lineEnd + 1;
     }
@@ -139,6 +156,27 @@ bool CIni::loadText(const char* path, const char* onlySection)
     if (!text)
         return false;
     return parseText(text, length, onlySection);
+}
+
+bool CIni::loadReporting(const char* path, IniReadReport& report)
+{
+    report = IniReadReport{};
+    clear();
+    int32_t length = 0;
+    char* text = readWholeFile(path, texts_, &length);
+    if (!text)
+        return false;
+    report.read = true;
+    const int32_t bytes = length - 1;  // without the terminator added after the text
+    report.zeroByte = std::memchr(text, '\0', static_cast<size_t>(bytes)) != nullptr;
+    const unsigned char first = bytes >= 2 ? static_cast<unsigned char>(text[0]) : 0;
+    const unsigned char second = bytes >= 2 ? static_cast<unsigned char>(text[1]) : 0;
+    report.utf16Mark = (first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF);
+    report.onlyCarriageReturns = std::memchr(text, '\n', static_cast<size_t>(bytes)) == nullptr &&
+                                 std::memchr(text, '\r', static_cast<size_t>(bytes)) != nullptr;
+    bool parsed = parseText(text, length, nullptr);
+    report.unreadLines = unreadLines_;
+    return parsed;
 }
 
 bool CIni::render(IniTextBuffer& out)

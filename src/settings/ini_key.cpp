@@ -21,7 +21,7 @@ uint32_t nameHash(const char* name, int32_t length)
 
 CIniKey::CIniKey()
     : hash_(0), nameLength_(0), size_(0), count_(0), capacity_(0), type_(IniNone), refused_(false), hashKnown_(true),
-      name_(""), value_(nullptr), arena_(nullptr)
+      use_(0), name_(""), value_(nullptr), arena_(nullptr)
 {
 }
 
@@ -81,6 +81,7 @@ void CIniKey::reset()
     hash_ = 0;
     hashKnown_ = true;
     refused_ = false;
+    use_ = 0;
 }
 
 bool CIniKey::storeName(const char* name, int32_t length)

@@ -256,6 +256,16 @@ bool CIniKey::parseKeyLine(const char* text, int32_t length, char* borrowable)
         case IniString: parseString(value, value + shape.length); break;
         default: break;
         }
+    } else {
+        // Text that makes no value ("abc") is not written again: the check after loading
+        // counts such a key as not taken in.
+        const char* value = text + valueOffset;
+        for (int32_t i = 0; i < shape.length; ++i) {
+            if (value[i] != ' ' && value[i] != '\t' && value[i] != '\r') {
+                use_ |= 4;
+                break;
+            }
+        }
     }
     if (borrowable) {
         // Last, since the byte after the name may be the '=' the value was found by.

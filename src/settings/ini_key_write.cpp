@@ -57,10 +57,16 @@ char* putEscaped(char* out, const unsigned char* bytes, int32_t size)
         size_t leads = 0;
         while (j < n && j - leads > i && startsIniPair(bytes[j - leads - 1]))
             ++leads;
-        const bool paired = (leads & 1) && j < n && bytes[j] != 0;
+        // A lead byte before a line feed is no character: written with it, the line would
+        // end inside the value; written before the escape, the reader would pair it with
+        // the backslash. It is left out, so the line feed keeps its escape and the value
+        // its line. (Before a carriage return the pair reads back as it is.)
+        const bool beforeBreak = (leads & 1) && j < n && bytes[j] == '\n';
+        const bool paired = (leads & 1) && j < n && bytes[j] != 0 && !beforeBreak;
         const size_t copyEnd = paired ? j + 1 : j;
-        copyRun(out, bytes + i, copyEnd - i, n - i);
-        out += copyEnd - i;
+        const size_t written = beforeBreak ? j - 1 : copyEnd;
+        copyRun(out, bytes + i, written - i, n - i);
+        out += written - i;
         i = copyEnd;
         if (paired || i == n)
             continue;

@@ -218,6 +218,7 @@ CIniKey* CIniSection::findKey(const char* name, int32_t length)
         return nullptr;
     auto found = [&](IniKeyNode* node) {
         cursor_ = node;
+        node->key.markTaken();
         return &node->key;
     };
     // Near the cursor a few direct comparisons (most stop at the length) cost less than

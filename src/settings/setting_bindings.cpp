@@ -13,6 +13,15 @@ CIniSection* findOrAddSection(const char* name)
     return section ? section : SettingsDocument.addSection(name, textLength(name));
 }
 
+bool isNumberType(int32_t type) { return type == IniInt || type == IniByte; }
+
+// A key of the row's kind: numbers for number rows (a byte row reads a decimal back as an
+// integer), the same type otherwise.
+bool sameKind(const SettingBinding& row, const CIniKey& key)
+{
+    return isNumberType(row.type) ? isNumberType(key.type()) : key.type() == row.type;
+}
+
 // Byte settings go through a zeroed 4-byte temporary, so a stored integer gives its low
 // byte (the value is little-endian) and a short value never leaves stale bytes.
 bool loadSmallRow(SettingBinding& row, const CIniKey& key)
@@ -22,7 +31,6 @@ bool loadSmallRow(SettingBinding& row, const CIniKey& key)
     unsigned char temporary[4] = {0, 0, 0, 0};
     key.getBytes(temporary, sizeof temporary);
     std::memcpy(row.target, temporary, static_cast<size_t>(row.size));
-    row.type = IniByte;
     return true;
 }
 
@@ -30,13 +38,24 @@ bool loadRow(SettingBinding& row, const CIniKey& key)
 {
     if (key.size() > row.size)
         return false;  // a text that does not fit with its terminator keeps the old one
-    if (key.hasValue()) {
-        unsigned char* target = static_cast<unsigned char*>(row.target);
-        size_t copied = key.getBytes(target, static_cast<size_t>(row.size));
-        std::memset(target + copied, 0, static_cast<size_t>(row.size) - copied);
-    }
-    row.type = key.type();
+    unsigned char* target = static_cast<unsigned char*>(row.target);
+    size_t copied = key.getBytes(target, static_cast<size_t>(row.size));
+    std::memset(target + copied, 0, static_cast<size_t>(row.size) - copied);
     return true;
+}
+
+// A key without value keeps the field's default and counts as loaded: nothing was in it.
+// A value of another kind, or one too large for the field, keeps the default too, and the
+// key is marked refused for the check after loading. The row keeps its table type, so the
+// next save writes the field as what it is.
+bool loadOneRow(SettingBinding& row, const CIniKey& key)
+{
+    if (!key.hasValue())
+        return true;
+    bool loaded = sameKind(row, key) && (row.size < 4 ? loadSmallRow(row, key) : loadRow(row, key));
+    if (!loaded)
+        key.markRefusedByLoader();
+    return loaded;
 }
 
 }  // namespace
@@ -50,7 +69,7 @@ int32_t loadBindings(SettingBinding* table, int32_t count)
         CIniKey* key = section ? section->findKey(row.key, textLength(row.key)) : nullptr;
         if (!key || row.size <= 0)
             continue;
-        if (row.size < 4 ? loadSmallRow(row, *key) : loadRow(row, *key))
+        if (loadOneRow(row, *key))
             ++loaded;
     }
     return loaded;

@@ -10,6 +10,7 @@ zelk_test(lifecycle_tests RESOURCES SOURCES
   ${here}/lifecycle_fixture.cpp
   ${here}/lifecycle_test.cpp
   ${here}/lifecycle_settings_file_test.cpp
+  ${here}/lifecycle_safety_test.cpp
   DEPS zelk_lifecycle)
 
 zelk_test(lifecycle_crash_tests SOURCES

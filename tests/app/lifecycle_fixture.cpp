@@ -5,25 +5,44 @@
 #include <cstring>
 
 #include "app/lifecycle.h"
+#include "app/settings_guard.h"
 #include "app/startup.h"
 #include "base/program_paths.h"
+#include "base/program_paths.h"
+#include "base/run_mode.h"
 #include "base/run_mode.h"
 #include "model/item_store.h"
 #include "settings/ini.h"
 #include "settings/settings_tables.h"
 #include "settings/system_settings.h"
 #include "support/test_files.h"
+#include "support/test_system.h"
 #include "ui/grid_layout.h"
 #include "ui/style_records.h"
 #include "ui/tab_strip.h"
+#include "win/save_report.h"
+#include "win/show_message.h"
 
 std::vector<std::string> LifecycleCalls;
 std::vector<int32_t> FakePopupMenuIds;
+std::vector<std::string> LifecycleBoxes;
+std::vector<int> LifecycleBoxAnswers;
 
 namespace {
 constexpr char WindowClass[] = "ZELK_LIFECYCLE_TEST";
 
 void record(const char* what) { LifecycleCalls.push_back(what); }
+
+int WINAPI recordBox(HWND, LPCSTR text, LPCSTR, UINT)
+{
+    LifecycleBoxes.push_back(text);
+    if (LifecycleBoxAnswers.empty()) {
+        return IDCANCEL;
+    }
+    int answer = LifecycleBoxAnswers.front();
+    LifecycleBoxAnswers.erase(LifecycleBoxAnswers.begin());
+    return answer;
+}
 
 void savePopupList()
 {
@@ -105,6 +124,11 @@ void LifecycleTest::SetUp()
     SystemSettings.useCache = 1;
     LifecycleCalls.clear();
     FakePopupMenuIds = {};
+    LifecycleBoxes.clear();
+    LifecycleBoxAnswers.clear();
+    TestSystemInUse.messageBox = recordBox;
+    startSettingsRun();
+    resetSaveReports();
     installRecordingHooks();
     Grid = standardGridState();
 
@@ -137,6 +161,7 @@ void LifecycleTest::TearDown()
     RunModeFlags = 0;
     LifecycleHooksInUse = LifecycleHooks{};
     clearSettingsDocument();
+    TestSystemInUse.messageBox = nullptr;
 }
 
 void LifecycleTest::writeSettings(const std::string& text, const char* name)

@@ -13,6 +13,9 @@
 extern std::vector<std::string> LifecycleCalls;
 // The popup-menu command ids the fake owner holds (saved as "PopupMenuList" / "Id_n").
 extern std::vector<int32_t> FakePopupMenuIds;
+// Texts of the message boxes shown, and the answers the next boxes give (then IDCANCEL).
+extern std::vector<std::string> LifecycleBoxes;
+extern std::vector<int> LifecycleBoxAnswers;
 
 class LifecycleTest : public ::testing::Test {
 protected:

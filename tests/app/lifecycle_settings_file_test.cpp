@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "app/lifecycle.h"
 #include "app/settings_file.h"
+#include "settings/settings_tables.h"
 
 namespace {
 using SettingsFileTest = LifecycleTest;
@@ -58,5 +60,44 @@ TEST_F(SettingsFileTest, OverlongTargetIsRefused)
 {
     std::string target = "C:\\" + std::string(506, 'x');  // 509 bytes: no room for ".new"
     EXPECT_FALSE(replaceSettingsFile(target.c_str(), "x", 1));
+}
+}
+
+namespace {
+TEST_F(SettingsFileTest, TheBackupIsMadeOnlyWhenAsked)
+{
+    std::string target = folder + "\\default.ini";
+    ASSERT_TRUE(replaceSettingsFile(target.c_str(), "start", 5, true));
+    ASSERT_TRUE(replaceSettingsFile(target.c_str(), "one", 3, true));
+    ASSERT_TRUE(replaceSettingsFile(target.c_str(), "two", 3, false));
+    EXPECT_EQ(readFolderFile("default.ini"), "two");
+    EXPECT_EQ(readFolderFile("default.ini.bak"), "start");
+    // A backup name that cannot be had (a folder with something in it) fails the whole
+    // save, with the reason.
+    ASSERT_TRUE(DeleteFileA((target + ".bak").c_str()));
+    ASSERT_TRUE(CreateDirectoryA((target + ".bak").c_str(), nullptr));
+    writeSettings("x", "default.ini.bak\\inside");
+    uint32_t error = 0;
+    EXPECT_FALSE(replaceSettingsFile(target.c_str(), "three", 5, true, &error));
+    EXPECT_NE(error, 0u);
+    EXPECT_EQ(readFolderFile("default.ini"), "two");
+    EXPECT_FALSE(folderHas("default.ini.new"));
+    DeleteFileA((target + ".bak\\inside").c_str());
+    RemoveDirectoryA((target + ".bak").c_str());
+}
+
+TEST_F(SettingsFileTest, AnInterruptedMoveIsFinishedAtTheNextStart)
+{
+    // What a save on a file system without hard links leaves when it is cut off between
+    // moving the old file to ".bak" and putting the new one in place.
+    writeSettings("[Info]\r\nSort = 2\r\n\r\n", "default.ini.new");
+    writeSettings("[Info]\r\nSort = 1\r\n\r\n", "default.ini.bak");
+    initialise();
+    EXPECT_EQ(InfoSettings.Sort, 2);
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"default.ini", "default.ini.bak"}));
+    // A ".new" beside an existing file is a save cut off before anything moved: not taken.
+    writeSettings("[Info]\r\nSort = 0\r\n\r\n", "default.ini.new");
+    initialise();
+    EXPECT_EQ(InfoSettings.Sort, 2);
 }
 }

@@ -92,7 +92,7 @@ TEST_F(LifecycleTest, SectionsAreLoadedAndSavedInTheirFixedOrder)
     EXPECT_EQ(savedValue("Tab_Second", "Second_Count_0"), "4");
 }
 
-TEST_F(LifecycleTest, SaveKeepsThePreviousFileAsBackup)
+TEST_F(LifecycleTest, BackupHoldsTheFileAsItWasWhenTheRunStarted)
 {
     std::string original = infoSection("Sort = 1\r\n") + TwoTabs;
     writeSettings(original);
@@ -101,11 +101,20 @@ TEST_F(LifecycleTest, SaveKeepsThePreviousFileAsBackup)
     EXPECT_EQ(readFolderFile("default.ini.bak"), original);
     std::string first = readFolderFile("default.ini");
     EXPECT_NE(first, original);
+    // Later saves of the same run leave the state before the run alone.
     InfoSettings.Sort = 0;
     ASSERT_TRUE(saveAll());
-    EXPECT_EQ(readFolderFile("default.ini.bak"), first);
+    ASSERT_TRUE(saveAll());
+    EXPECT_EQ(readFolderFile("default.ini.bak"), original);
     EXPECT_EQ(savedValue("Info", "Sort"), "0");
     EXPECT_EQ(folderNames(), (std::vector<std::string>{"default.ini", "default.ini.bak"}));
+    // The next run starts from the last save, which its first save keeps.
+    std::string last = readFolderFile("default.ini");
+    initialise();
+    InfoSettings.Sort = 2;
+    ASSERT_TRUE(saveAll());
+    EXPECT_EQ(readFolderFile("default.ini.bak"), last);
+    EXPECT_EQ(savedValue("Info", "Sort"), "2");
 }
 
 TEST_F(LifecycleTest, FirstVersionPopupIdsAreRenumberedOnce)
@@ -313,7 +322,11 @@ TEST_F(LifecycleTest, PeriodicSaveRunsOnTimerFour)
     LifecycleHooksInUse.timerProcedure = saveOnTick;
     writeSettings(infoSection("SaveMode = 1\r\nSaveMinute = 30\r\n"));
     initialise();
+    // 30 ms are brought up to the shortest period, one minute; the test's own tick stands
+    // in for the timer's.
+    EXPECT_EQ(InfoSettings.SaveMinute, 60000);
     DeleteFileA((folder + "\\default.ini").c_str());
+    PostMessageA(window, WM_TIMER, PeriodicSaveTimer, reinterpret_cast<LPARAM>(saveOnTick));
     DWORD start = GetTickCount();
     MSG message;
     while (!folderHas("default.ini") && GetTickCount() - start < 3000) {

@@ -1,11 +1,15 @@
+#include "app/startup.h"
 #include "base/le_bytes.h"
 #include "base/program_paths.h"
 #include "base/safe_file.h"
 #include "cache/cache_files.h"
 #include "cache/cache_store.h"
 #include "settings/system_settings.h"
+#include "settings/system_settings.h"
 #include "support/test_system.h"
 #include "win/program_windows.h"
+#include "win/save_report.h"
+#include "win/show_message.h"
 #include "win/show_message.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +107,33 @@ TEST_F(CacheFilesTest, SaveCreatesTheFolderAndWritesOnlyChangedArchives)
         EXPECT_EQ(GetFileAttributesA(CacheFilePaths[i]), INVALID_FILE_ATTRIBUTES) << i;
     }
     EXPECT_TRUE(verifyArchiveFile(CacheFilePaths[IconCacheArchive]));
+}
+
+TEST_F(CacheFilesTest, AFailedArchiveWriteIsToldOncePerStreakAndKeptForTheNextSave)
+{
+    resetSaveReports();
+    ASSERT_TRUE(CreateDirectoryA(CacheFolderPath, nullptr));
+    // The archive's name is taken by a folder that holds something.
+    std::string blocked = std::string(CacheFilePaths[IconCacheArchive]);
+    ASSERT_TRUE(CreateDirectoryA(blocked.c_str(), nullptr));
+    ASSERT_TRUE(writeFileReplacing((blocked + "\\inside").c_str(), "x", 1));
+    CacheDirty[IconCacheArchive] = 1;
+    saveCacheArchives();
+    saveCacheArchives();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find(blocked), std::string::npos);
+    EXPECT_EQ(boxes[0].owner, MainWindow);
+    EXPECT_EQ(CacheDirty[IconCacheArchive], 1);
+    char failing[PathCapacity];
+    DWORD error = 0;
+    EXPECT_TRUE(firstFailingSave(failing, error));
+    DeleteFileA((blocked + "\\inside").c_str());
+    RemoveDirectoryA(blocked.c_str());
+    saveCacheArchives();
+    EXPECT_EQ(CacheDirty[IconCacheArchive], 0);
+    EXPECT_FALSE(firstFailingSave(failing, error));
+    EXPECT_EQ(boxes.size(), 1u);
+    resetSaveReports();
 }
 
 TEST_F(CacheFilesTest, NothingHappensWithCachesOff)

@@ -250,9 +250,38 @@ TEST_F(ItemPersistenceTest, DamagedTotalsLoadTheEntriesThatExist)
         "[Tab_D]\r\nD_Total = \"many\"\r\nD_FilePath_0 = \"C:\\\\d0\"\r\n\r\n");
     loadItemsFrom(tabs, ItemLoadOptions());
     EXPECT_EQ(tabPaths(0), (std::vector<std::string>{"C:\\a0", "C:\\a1"}));
-    EXPECT_EQ(itemCount(1), 0);
+    // A negative Total, or one that is no number, walks the positions that hold a path.
+    EXPECT_EQ(tabPaths(1), (std::vector<std::string>{"C:\\b0"}));
     EXPECT_EQ(tabPaths(2), (std::vector<std::string>{"C:\\c"}));
-    EXPECT_EQ(itemCount(3), 0);  // a Total of 5 bytes or more counts as 0
+    EXPECT_EQ(tabPaths(3), (std::vector<std::string>{"C:\\d0"}));
+}
+
+TEST_F(ItemPersistenceTest, DamagedTotalLoadsAtMost255Entries)
+{
+    tabs.appendTab("A", 0);
+    std::string text = "[Tab_A]\r\nA_Total = -1\r\n";
+    for (int i = 0; i < 300; ++i) {
+        text += "A_FilePath_" + std::to_string(i) + " = \"C:\\\\f" + std::to_string(i) + "\"\r\n";
+    }
+    parseSettings(text + "\r\n");
+    loadItemsFrom(tabs, ItemLoadOptions());
+    ASSERT_EQ(itemCount(0), 255);
+    EXPECT_STREQ(itemAt(0, 254)->FilePath, "C:\\f254");
+}
+
+TEST_F(ItemPersistenceTest, EntriesOfATabWhoseNameLostItsLastByteAreFound)
+{
+    MemoryTabList strip;
+    parseSettings("[TabInfo]\r\nTabCount = 1\r\nTabName_0 = \"T2\x81\"\r\n\r\n"
+                  "[Tab_T2\x81]\r\nT2\x81_Total = 1\r\nT2\x81_FilePath_0 = \"C:\\\\lead.exe\"\r\n\r\n");
+    ASSERT_EQ(loadTabInfoFrom(strip), 1);
+    loadItemsFrom(strip, ItemLoadOptions());
+    ASSERT_EQ(itemCount(0), 1);
+    EXPECT_STREQ(itemAt(0, 0)->FilePath, "C:\\lead.exe");
+    // Saved again under the name the tab runs with.
+    clearSettingsDocument();
+    saveItemsTo(strip);
+    EXPECT_NE(SettingsDocument.findSection("Tab_T2"), nullptr);
 }
 
 TEST_F(ItemPersistenceTest, PartialEntriesNeedAPath)

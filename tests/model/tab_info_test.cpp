@@ -175,6 +175,12 @@ TEST_F(TabInfoTest, DamagedCountsAndNames)
          "123456789012345678901234567890"},
         {"[TabInfo]\r\nTabCount = 1\r\nTabName_0 = \"1234567890123456789012345678901\"\r\n\r\n", 1, ""},
         {"[TabInfo]\r\nTabCount = 1\r\nTabName_0 = 12\r\n\r\n", 1, ""},
+        // A damaged count loads the positions that hold a name, and makes up none.
+        {"[TabInfo]\r\nTabCount = -5\r\nTabName_0 = \"a\"\r\nTabName_2 = \"c\"\r\n\r\n", 2, "a"},
+        {"[TabInfo]\r\nTabCount = 1000\r\nTabName_1 = \"b\"\r\nTabName_2 = \"c\"\r\nTabName_3 = \"d\"\r\n\r\n", 3, "b"},
+        {"[TabInfo]\r\nTabCount = \"2\"\r\nTabName_0 = \"a\"\r\n\r\n", 1, "a"},
+        // The tab strip cannot keep a lead byte without its second byte.
+        {"[TabInfo]\r\nTabCount = 1\r\nTabName_0 = \"T2\x81\"\r\n\r\n", 1, "T2"},
     };
     for (const Case& c : cases) {
         parseSettings(c.text);
@@ -186,6 +192,17 @@ TEST_F(TabInfoTest, DamagedCountsAndNames)
             EXPECT_EQ(TabRecords[0].Draw.TabDrawUseColor, 3);  // missing keys keep the defaults
         }
     }
+}
+
+TEST_F(TabInfoTest, StoredNamesAreKeptForFindingTheEntries)
+{
+    parseSettings("[TabInfo]\r\nTabCount = 2\r\nTabName_0 = \"T2\x81\"\r\nTabName_1 = \"Plain\"\r\n\r\n");
+    MemoryTabList tabs;
+    ASSERT_EQ(loadTabInfoFrom(tabs), 2);
+    EXPECT_STREQ(storedTabName(0), "T2\x81");
+    EXPECT_STREQ(storedTabName(1), "Plain");
+    EXPECT_STREQ(storedTabName(2), "");
+    EXPECT_EQ(storedTabName(30), nullptr);
 }
 
 std::vector<int32_t> loadedSlots;

@@ -257,13 +257,18 @@ TEST(IniKey, CopyIsDeep)
 
 namespace {
 
+bool startsPair(unsigned char c) { return (c >= 0x81 && c <= 0xA0) || c >= 0xE0; }
+
 // The writing rule spelled out byte by byte: escapes, zero bytes dropped, a lead byte
-// (0x81..0xA0, 0xE0..0xFF) written together with a non-zero byte after it.
+// (0x81..0xA0, 0xE0..0xFF) written together with a non-zero byte after it, except a line
+// feed: that lead byte is left out and the line feed escaped.
 std::string referenceEscape(const std::string& bytes)
 {
     std::string out;
     for (size_t i = 0; i < bytes.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (startsPair(c) && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            continue;
         switch (c) {
         case 0: break;
         case '\t': out += "\\t"; break;
@@ -273,7 +278,7 @@ std::string referenceEscape(const std::string& bytes)
         case '\\': out += "\\\\"; break;
         default:
             out += static_cast<char>(c);
-            if (((c >= 0x81 && c <= 0xA0) || c >= 0xE0) && i + 1 < bytes.size() && bytes[i + 1] != 0)
+            if (startsPair(c) && i + 1 < bytes.size() && bytes[i + 1] != 0)
                 out += bytes[++i];
         }
     }
@@ -303,8 +308,41 @@ TEST(IniKey, WritingAgreesWithTheByteRuleAndReadsBack)
         const std::string text = bytes.substr(0, bytes.find('\0'));
         if (text.empty() || bytes.find_first_not_of('\0', text.size()) != std::string::npos)
             continue;
+        // A lead byte before a line feed is no character and is the one byte not kept.
+        std::string kept;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (startsPair(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
+                if (text[i + 1] != '\n')
+                    kept += text.substr(i, 2);
+                else
+                    kept += '\n';
+                ++i;
+            } else {
+                kept += text[i];
+            }
+        }
         CIniKey read;
         ASSERT_TRUE(parseKeyLine(read, line.substr(0, line.size() - 1)));
-        EXPECT_EQ(valueBytes(read), text + std::string(1, '\0'));
+        EXPECT_EQ(valueBytes(read), kept + std::string(1, '\0'));
     }
+}
+
+TEST(IniKey, LeadByteBeforeALineFeedKeepsTheValueOnItsLine)
+{
+    // "T" 0x81 LF "x": the line feed is escaped, so the rest of the value is not cut off
+    // into a stray line; 0x81 before CR pairs with it and reads back as it is.
+    const std::string withFeed = "T\x81\nx";
+    const std::string withReturn = "T\x81\rx";
+    CIniKey feed;
+    ASSERT_TRUE(feed.set("K", 1, withFeed.data(), static_cast<int32_t>(withFeed.size()), IniString));
+    EXPECT_EQ(renderKey(feed), "K = \"T\\nx\"\r\n");
+    CIniKey back;
+    ASSERT_TRUE(parseKeyLine(back, "K = \"T\\nx\"\r"));
+    EXPECT_EQ(valueBytes(back), std::string("T\nx") + std::string(1, '\0'));
+    CIniKey ret;
+    ASSERT_TRUE(ret.set("K", 1, withReturn.data(), static_cast<int32_t>(withReturn.size()), IniString));
+    const std::string line = renderKey(ret);
+    CIniKey again;
+    ASSERT_TRUE(parseKeyLine(again, line.substr(0, line.size() - 1)));
+    EXPECT_EQ(valueBytes(again), withReturn + std::string(1, '\0'));
 }

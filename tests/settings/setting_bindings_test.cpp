@@ -134,7 +134,7 @@ TEST_F(SettingBindings, ByteRowsTakeTheLowByte)
     EXPECT_EQ(InfoSettings.Sort, 1);
     EXPECT_EQ(InfoSettings.SaveMode, 1);
     EXPECT_EQ(InfoSettings.VersionMajor, 0);
-    EXPECT_EQ(InfoSettings.VersionMiner, 'a');  // a 3-byte text fits the temporary
+    EXPECT_EQ(InfoSettings.VersionMiner, 5);  // a text is no number: the default stays
     load("[Info]\r\nAlpha = 1, 2\r\n");      // 8 bytes: too many for a byte row
     EXPECT_EQ(InfoSettings.Alpha, 44);
     EXPECT_EQ(InfoBindings[3].type, IniByte);
@@ -175,18 +175,35 @@ TEST_F(SettingBindings, DefaultTabMustFitWithItsTerminator)
     EXPECT_NE(save().find("\r\nDefaultTab = \"" ICHIRAN HYOU "\"\r\n"), std::string::npos);
 }
 
-TEST_F(SettingBindings, RowsTakeTheTypeOfTheKeyTheyLoaded)
+TEST_F(SettingBindings, KeysWithoutValueOrOfAnotherTypeKeepTheDefaultAndTheTableType)
 {
-    load("[Info]\r\nTopMost =\r\nDefaultTab = 5\r\n");
-    EXPECT_EQ(InfoBindings[37].type, IniNone);
-    EXPECT_EQ(InfoBindings[5].type, IniInt);
-    InfoSettings.TopMost = 1;
-    const std::string text = save();
-    EXPECT_NE(text.find("\r\nTopMost = \r\n"), std::string::npos);  // written without value from then on
-    EXPECT_NE(text.find("\r\nDefaultTab = 5\r\n"), std::string::npos);
+    struct Case {
+        const char* line;        // as the user wrote it in [Info]
+        const char* written;     // what the next save writes for the key
+    };
+    const Case cases[] = {
+        {"TopMost =", "TopMost = 0"},                         // no value: the default
+        {"TopMost = abc", "TopMost = 0"},                      // no number in it
+        {"TopMost = \"1\"", "TopMost = 0"},                    // a text where a number belongs
+        {"TopMost = 1, 2", "TopMost = 0"},                     // a list where one number belongs
+        {"Alpha =", "Alpha = 255"},
+        {"DefaultTab = 5", "DefaultTab = \"\""},               // a number where a text belongs
+        {"FilterExtensions =", "FilterExtensions = \"exe;lnk;\""},
+    };
+    for (const Case& c : cases) {
+        setInfoDefaults();
+        load(std::string("[Info]\r\n") + c.line + "\r\n");
+        EXPECT_EQ(InfoBindings[37].type, IniInt) << c.line;
+        EXPECT_EQ(InfoBindings[5].type, IniString) << c.line;
+        EXPECT_EQ(InfoBindings[52].type, IniString) << c.line;
+        const std::string text = save();
+        EXPECT_NE(text.find(std::string("\r\n") + c.written + "\r\n"), std::string::npos) << c.line;
+    }
+    // The user's later change is what the file keeps.
     setInfoDefaults();
-    EXPECT_EQ(InfoBindings[37].type, IniInt);
-    EXPECT_EQ(InfoBindings[5].type, IniString);
+    load("[Info]\r\nTopMost =\r\n");
+    InfoSettings.TopMost = 1;
+    EXPECT_NE(save().find("\r\nTopMost = 1\r\n"), std::string::npos);
 }
 
 TEST_F(SettingBindings, HotKeysRoundTrip)

@@ -19,7 +19,9 @@ if(ZELK_WINDOWS)
   set(window_e2e_session startup backgrounds tab_keys close_button end_session menus context_menu
       run_modes mouse_hook)
   set(window_e2e_entries f5_sort counts enter_launch drop_no_tab drop_files drop_shift)
-  foreach(group session entries)
+  # Damaged settings files, a full disk and a read-only folder (small tmpfs mounts).
+  set(window_e2e_settings settings_files full_disk read_only_folder)
+  foreach(group session entries settings)
     add_test(NAME wine.ui_window_e2e_${group}
       COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/window_e2e.sh ${window_e2e_${group}})
     # One window at a time on the shared display: clicks and screenshots must hit it.

@@ -7,7 +7,8 @@
 //   window_driver tab                  prints "current count" of the tab strip
 //   window_driver gone SECONDS         waits until the main window is gone (exit 0) or fails
 //   window_driver box SECONDS [BUTTON] waits for a message box of zelk, prints its text
-//                                      (UTF-8) and presses BUTTON (default IDOK)
+//                                      (UTF-8) and presses BUTTON (default IDOK); BUTTON -1
+//                                      prints the box's handle instead and presses nothing
 //   window_driver menu                 prints 1 when a popup menu is open
 //   window_driver hook                 prints the mouse hook's shared block as "HOOK TARGET MESSAGE
 //                                      MENUS": HOOK 1 when a hook is stored, TARGET 1 when the main
@@ -82,8 +83,15 @@ int waitForBox(HWND window, double seconds, int button)
     if (search.box == nullptr) {
         return 1;
     }
+    if (button < 0) {
+        printf("%p\n", static_cast<void*>(search.box));
+        return 0;
+    }
+    // A box found while it is still being filled has no text yet.
     wchar_t text[2048] = L"";
-    GetDlgItemTextW(search.box, 0xFFFF, text, 2048);
+    while (GetDlgItemTextW(search.box, 0xFFFF, text, 2048) == 0 && GetTickCount() < deadline) {
+        Sleep(50);
+    }
     printf("%s\n", utf8(text).c_str());
     fflush(stdout);
     PostMessageA(search.box, WM_COMMAND, button, 0);

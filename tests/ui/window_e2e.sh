@@ -97,16 +97,18 @@ wait_box() {
 # text in start_box_text.
 start_box=
 start_box_text=
+# The program runs from $home (default: the scenario's folder) as $exe.
 start_zelk() {
   [ -n "$hold_pid" ] || hold_desktop || return 1
-  cp "$bin/bin/zelk.exe" "$work/"
-  printf '[System]\r\nMutex=0\r\nUseCache=0\r\n' >"$work/sys.ini"
-  cp "$work/default.ini" "$work/default.ini.start" 2>/dev/null
+  local home=${home:-$work} exe=${exe:-./zelk.exe}
+  cp "$bin/bin/zelk.exe" "$home/"
+  printf '[System]\r\nMutex=0\r\nUseCache=0\r\n' >"$home/sys.ini"
+  cp "$home/default.ini" "$work/default.ini.start" 2>/dev/null
   # The pointer stays off the window, so that no tooltip covers the samples.
   xdotool mousemove 1200 1000 >/dev/null 2>&1
   local attempt
   for attempt in 1 2 3; do
-    (cd "$work" && LC_ALL=$ZELK_WINE_LOCALE WINEDEBUG=${ZELK_E2E_DEBUG:--all} exec wine ./zelk.exe "$@") </dev/null >"$work/zelk.log" 2>&1 &
+    (cd "$home" && LC_ALL=$ZELK_WINE_LOCALE WINEDEBUG=${ZELK_E2E_DEBUG:--all} exec wine "$exe" "$@") </dev/null >"$work/zelk.log" 2>&1 &
     zelk_pid=$!
     [ -n "$start_box" ] && start_box_text=$(wait_box 30)
     origin=$(driver wait 30) || { fail "the main window did not appear"; return 1; }
@@ -120,7 +122,7 @@ start_zelk() {
     done
     kill "$zelk_pid" 2>/dev/null
     wait "$zelk_pid" 2>/dev/null
-    cp "$work/default.ini.start" "$work/default.ini" 2>/dev/null
+    cp "$work/default.ini.start" "$home/default.ini" 2>/dev/null
     sleep 2
   done
   fail "zelk.exe got no display"
@@ -168,7 +170,7 @@ stop_keeper() {
   [ -n "$keeper_pid" ] && kill "$keeper_pid" 2>/dev/null && wait "$keeper_pid" 2>/dev/null
   keeper_pid=
 }
-trap 'cleanup; stop_keeper; [ -n "$own_wine" ] && zelk_wine_down' EXIT
+trap 'cleanup; stop_keeper; unmount_disk; [ -n "$own_wine" ] && zelk_wine_down' EXIT
 
 # RGB of a screen pixel ("r,g,b").
 pixel() {
@@ -460,6 +462,145 @@ scenario_drop_shift() {
   close_zelk
   check "nothing registered by a Shift drop" "$(saved_value Main_Total)" "1"
 }
+
+# Small damaged or hand-edited files, one run each: after a start and a close either every
+# entry is still in default.ini, or a complete copy of the original lies beside it and the
+# user was told its name; a second run keeps that copy and the .bak of the state before it.
+settings_case() {
+  local name=$1 kept=$2 expect=$3
+  local entries='[Tab_Main]\nMain_Total = %s\nMain_FilePath_0 = "C:\\\\one.exe"\nMain_FilePath_1 = "C:\\\\two.exe"\n\n'
+  case "$name" in
+    tab_count) printf '[Info]\n\n[TabInfo]\nTabCount = -5\nTabName_0 = "Main"\n\n'; printf "$entries" 2 ;;
+    total) printf '[Info]\n\n'; tab_info Main; printf "$entries" -1 ;;
+    no_value) printf '[Info]\nTopMost =\nFilterExtensions =\n\n'; tab_info Main; printf "$entries" 2 ;;
+    lead_byte) printf '[TabInfo]\nTabCount = 1\nTabName_0 = "T2\x81"\n\n[Tab_T2\x81]\nT2\x81_Total = 1\n'
+               printf 'T2\x81_FilePath_0 = "C:\\\\one.exe"\n\n' ;;
+    utf16) printf '\xff\xfe[\0I\0n\0f\0o\0]\0\r\0\n\0' ;;
+    zero_byte) printf '[Info]\n\0\n'; tab_info Main; printf "$entries" 2 ;;
+    random) head -c 200000 /dev/urandom ;;
+    empty) ;;
+    long_path) printf '[Info]\n\n'; tab_info Main
+               printf '[Tab_Main]\nMain_Total = 2\nMain_FilePath_0 = "C:\\\\%0600d"\n' 0
+               printf 'Main_FilePath_1 = "C:\\\\two.exe"\n\n' ;;
+  esac | sed 's/$/\r/' >"$work/default.ini"
+  if [ "$name" = utf16 ] || [ "$name" = random ]; then
+    case "$name" in utf16) printf '\xff\xfe[\0I\0n\0f\0o\0]\0\r\0\n\0' ;; random) head -c 200000 /dev/urandom ;; esac >"$work/default.ini"
+  fi
+  cp "$work/default.ini" "$work/original.ini"
+  told=
+  if [ -n "$kept" ]; then
+    start_box=1 start_zelk || return
+    told=$start_box_text
+  else
+    start_zelk || return
+  fi
+  close_zelk
+  if [ -n "$kept" ]; then
+    local copy
+    copy=$(cd "$work" && ls default.ini."$kept"-* 2>/dev/null | head -n 1)
+    [ -n "$copy" ] || { fail "$name: no default.ini.$kept-* beside the file"; return; }
+    cmp -s "$work/$copy" "$work/original.ini" || fail "$name: $copy is not the original"
+    case "$told" in *"$copy"*) ;; *) fail "$name: the message does not name $copy: '$told'" ;; esac
+  else
+    [ -z "$told" ] || fail "$name: unexpected message '$told'"
+    cmp -s "$work/default.ini.bak" "$work/original.ini" || fail "$name: .bak is not the original"
+    case "$(saved)" in *"$expect"*) ;; *) fail "$name: '$expect' is not in the saved file" ;; esac
+  fi
+  cp "$work/default.ini" "$work/after_first.ini"
+  told=
+  start_zelk || return
+  close_zelk
+  cmp -s "$work/default.ini.bak" "$work/after_first.ini" || fail "$name: the second run's .bak is not the state before it"
+  if [ -n "$kept" ]; then
+    cmp -s "$work/$(cd "$work" && ls default.ini."$kept"-* | head -n 1)" "$work/original.ini" ||
+      fail "$name: the second run changed the kept copy"
+  fi
+}
+
+scenario_settings_files() {
+  local c
+  # name, kind of kept copy ("" when nothing needs keeping), text the saved file must hold
+  for c in "tab_count||two.exe" "total||two.exe" "no_value||TopMost = 0" "lead_byte||one.exe" \
+           "utf16|unread|" "zero_byte|unread|" "random|unread|" "empty|unread|" "long_path|kept|"; do
+    settings_case "${c%%|*}" "$(echo "$c" | cut -d'|' -f2)" "${c##*|}"
+    rm -f "$work"/default.ini*
+  done
+}
+
+# A small file system of its own, mapped as drive G: with the program in its root.
+disk=
+# A small disk that holds the program and its files with a little room to spare: its
+# size follows zelk.exe (which carries debug information and grows with the program).
+small_disk_size() {
+  echo "$(( $(stat -c %s "$bin/bin/zelk.exe") / 1048576 + 2 ))m"
+}
+mount_disk() {
+  disk=$work/disk
+  mkdir -p "$disk"
+  mount -t tmpfs -o size=$1 tmpfs "$disk" || { fail "cannot mount a tmpfs (needs root)"; disk=; return 1; }
+  ln -sfn "$disk" "$WINEPREFIX/dosdevices/g:"
+}
+unmount_disk() {
+  [ -n "$disk" ] || return 0
+  rm -f "$WINEPREFIX/dosdevices/g:"
+  umount "$disk" 2>/dev/null
+  disk=
+}
+
+settings_with_entries() {
+  { printf '[Info]\nSort = 0\n\n'; tab_info Main
+    printf '[Tab_Main]\nMain_Total = 1\n'; entry Main 0 'C:\one.exe'; printf '\n'; } | write_ini
+}
+
+scenario_full_disk() {
+  settings_with_entries
+  mount_disk "$(small_disk_size)" || return
+  cp "$work/default.ini" "$disk/default.ini"
+  # Only the start-up is let in; then the disk is filled to the last byte.
+  home=$disk exe='G:\zelk.exe' start_zelk || { unmount_disk; return; }
+  dd if=/dev/zero of="$disk/filler" bs=4k >/dev/null 2>&1
+  driver post 0x111 21 0 >/dev/null   # sort by name: a change to save
+  driver post 0x111 18 0 >/dev/null
+  local box first next= until
+  first=$(driver box 20 -1)
+  # Retry while the disk is still full: the same question comes again, in a new box.
+  box=$(driver box 20 4)
+  case "$box" in *'G:\default.ini'*'ディスクの空き容量が不足しています'*) ;; *) fail "first message: '$box'" ;; esac
+  until=$((SECONDS + 20))
+  while { [ -z "$next" ] || [ "$next" = "$first" ]; } && [ $SECONDS -le $until ]; do next=$(driver box 1 -1); done
+  # Looked at without an answer (button 0) while the disk is still full.
+  box=$(driver box 20 0)
+  case "$box" in *'G:\default.ini'*) ;; *) fail "a retry on the full disk did not ask again: '$box'" ;; esac
+  cmp -s "$disk/default.ini" "$work/default.ini.start" || fail "default.ini is not the old document on the full disk"
+  # Space is freed while it is open; its Retry saves.
+  rm -f "$disk/filler"
+  driver box 5 4 >/dev/null
+  driver gone 20 || fail "zelk did not close after the successful retry"
+  wait_zelk
+  check "sort saved after freeing space" "$(iconv -f CP932 -t UTF-8 "$disk/default.ini" | tr -d '\r' | sed -n 's/^Sort = //p')" "1"
+  cmp -s "$disk/default.ini.bak" "$work/default.ini.start" || fail ".bak is not the file as it was at start"
+  unmount_disk
+}
+
+scenario_read_only_folder() {
+  settings_with_entries
+  mount_disk "$(small_disk_size)" || return
+  cp "$work/default.ini" "$disk/default.ini"
+  cp "$bin/bin/zelk.exe" "$disk/"
+  printf '[System]\r\nMutex=0\r\nUseCache=0\r\n' >"$disk/sys.ini"
+  mount -o remount,ro "$disk" || { fail "cannot make the tmpfs read-only"; unmount_disk; return; }
+  home=$disk exe='G:\zelk.exe' start_zelk 2>/dev/null || { unmount_disk; return; }
+  driver post 0x111 21 0 >/dev/null
+  driver post 0x111 18 0 >/dev/null
+  local box
+  box=$(driver box 20 2)   # IDCANCEL: quit without saving
+  case "$box" in *'G:\default.ini'*'保存に失敗しました'*) ;; *) fail "message: '$box'" ;; esac
+  driver gone 20 || fail "zelk did not close after Cancel"
+  wait_zelk
+  cmp -s "$disk/default.ini" "$work/default.ini" || fail "default.ini changed in the read-only folder"
+  unmount_disk
+}
+
 
 for scenario in "${scenarios[@]}"; do
   declare -F "scenario_$scenario" >/dev/null || { echo "unknown scenario $scenario"; exit 2; }
