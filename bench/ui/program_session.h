@@ -79,10 +79,16 @@ inline bool writeSettings(const std::string& file, const std::vector<std::string
     return fclose(out) == 0;
 }
 
+// A settings file with nothing in it but its first section: a file of no bytes at all is
+// not taken for settings (start-up sets it aside and says so, which would stop the run).
 inline bool writeEmptySettings(const std::string& file)
 {
     FILE* blank = fopen(file.c_str(), "wb");
-    return blank != nullptr && fclose(blank) == 0;
+    if (blank == nullptr) {
+        return false;
+    }
+    bool written = fputs("[Info]\r\n", blank) >= 0;
+    return fclose(blank) == 0 && written;
 }
 
 // A folder with a copy of the program and a "sys.ini" with the icon caches on.
