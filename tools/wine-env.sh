@@ -5,7 +5,9 @@
 #   D: a CD-ROM drive      ($ZELK_BUILD/drives/cdrom)
 #   E: a removable drive   ($ZELK_BUILD/drives/removable)
 #   F: a second fixed drive ($ZELK_BUILD/drives/second)
-# Wine-drawn window frames, no crash dialog, and "ＭＳ ゴシック" mapped to IPA Gothic.
+# Wine-drawn window frames, no crash dialog, "ＭＳ ゴシック" mapped to IPA Gothic, and
+# ".exe" and ".txt" bound to their classes as on Windows (a new prefix lacks both keys, so
+# every program would get the shell's default icon and no document would open).
 
 zelk_wine_env() {
   zelk_make_locale || { say "could not create the ja_JP.UTF-8 locale"; return 1; }
@@ -53,8 +55,11 @@ zelk_reg_file() {
   LC_ALL=$ZELK_WINE_LOCALE wine regedit /S "$(winepath -w "$file" 2>/dev/null)" </dev/null >/dev/null 2>&1
 }
 
+# Raise when the prefix set-up changes, so that prefixes made before are made again.
+ZELK_PREFIX_VERSION=2
+
 zelk_make_prefix() {
-  [ -f "$WINEPREFIX/.zelk-ready" ] && return 0
+  [ "$(cat "$WINEPREFIX/.zelk-ready" 2>/dev/null)" = "$ZELK_PREFIX_VERSION" ] && return 0
   say "creating the Wine prefix in $WINEPREFIX (once)"
   rm -rf "$WINEPREFIX"
   mkdir -p "$ZELK_DRIVE_CDROM" "$ZELK_DRIVE_REMOVABLE" "$ZELK_DRIVE_SECOND"
@@ -63,10 +68,10 @@ zelk_make_prefix() {
   ln -sfn "$ZELK_DRIVE_CDROM" "$WINEPREFIX/dosdevices/d:"
   ln -sfn "$ZELK_DRIVE_REMOVABLE" "$WINEPREFIX/dosdevices/e:"
   ln -sfn "$ZELK_DRIVE_SECOND" "$WINEPREFIX/dosdevices/f:"
-  zelk_reg_file $'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Decorated"="N"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"ＭＳ ゴシック"="IPAGothic"\r\n"ＭＳ Ｐゴシック"="IPAPGothic"\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Wine\\Drives]\r\n"d:"="cdrom"\r\n"e:"="floppy"\r\n"f:"="hd"\r\n\r\n'
+  zelk_reg_file $'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Decorated"="N"\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"ＭＳ ゴシック"="IPAGothic"\r\n"ＭＳ Ｐゴシック"="IPAPGothic"\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Wine\\Drives]\r\n"d:"="cdrom"\r\n"e:"="floppy"\r\n"f:"="hd"\r\n\r\n[HKEY_CLASSES_ROOT\\.exe]\r\n@="exefile"\r\n\r\n[HKEY_CLASSES_ROOT\\.txt]\r\n@="txtfile"\r\n\r\n'
   wineserver -k
   wineserver -w
-  touch "$WINEPREFIX/.zelk-ready"
+  echo "$ZELK_PREFIX_VERSION" >"$WINEPREFIX/.zelk-ready"
 }
 
 zelk_wine_up() {

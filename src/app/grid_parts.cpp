@@ -100,6 +100,8 @@ void prepareGridDrawing(HWND window)
     redrawGrid();
 }
 
+void eraseTabStripNext() { TabStrip.EraseNext = true; }
+
 void redrawGridPart() { redrawGrid(); }
 void refreshIconsPart() { refreshIcons(true); }
 void updateScrollRangePart() { updateScrollRange(); }
@@ -127,6 +129,7 @@ void installGridParts()
     fillPart(links.backgroundPicture, tabPicture);
     fillPart(links.setClientSize, setClientSize);
     fillPart(links.resolveRelative, absoluteFromRelative);
+    fillPart(links.eraseTabStripNext, eraseTabStripNext);
     fillPart(links.timerProcedure, &LifecycleHooksInUse.timerProcedure);
 
     WindowPartHooks& parts = WindowParts;

@@ -7,8 +7,6 @@
 #include "app/settings_guard.h"
 #include "app/startup.h"
 #include "base/program_paths.h"
-#include "base/program_paths.h"
-#include "base/run_mode.h"
 #include "base/run_mode.h"
 #include "launch/shortcut_installer.h"
 #include "model/item_files.h"

@@ -5,14 +5,29 @@
 #include "base/version_code.h"
 #include "settings/ini.h"
 #include "settings/system_settings.h"
-#include "win/show_message.h"
-#include "win/system_library.h"
-#include "win/system_calls.h"
 #include "win/scoped_win.h"
+#include "win/show_message.h"
+#include "win/system_calls.h"
+#include "win/system_library.h"
 
 namespace {
 constexpr char InstanceMutexName[] = "_ZELK_PLUS_MUTEX_";
 constexpr UINT AdministratorRefusedMessage = 898;
+
+// The close box only hides the window, and a hidden window stays hidden when it is merely
+// activated: it is shown first, restored when minimised, then brought to the front.
+void bringToFront(HWND running)
+{
+    if (running == nullptr) {
+        return;
+    }
+    ShowWindow(running, SW_SHOW);
+    if (IsIconic(running)) {
+        ShowWindow(running, SW_RESTORE);
+    }
+    SetActiveWindow(running);
+    SetForegroundWindow(running);
+}
 
 // Returns the mutex (or nullptr when none is wanted); sets anotherRunning when an
 // instance already holds it, after bringing that instance to the front.
@@ -24,11 +39,7 @@ HANDLE takeSingleInstance(bool& anotherRunning)
     }
     ScopedKernelHandle mutex(CreateMutexA(nullptr, FALSE, InstanceMutexName));
     if (mutex && GetLastError() == ERROR_ALREADY_EXISTS) {
-        HWND running = FindWindowA("ZELK_WINC", "Zelk");
-        if (running != nullptr) {
-            SetActiveWindow(running);
-            SetForegroundWindow(running);
-        }
+        bringToFront(FindWindowA("ZELK_WINC", "Zelk"));
         anotherRunning = true;
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "base/path_expand.h"
 
+#include "base/bounded_output.h"
 #include "base/text.h"
 
 #include <cstdlib>
@@ -8,25 +9,6 @@
 namespace {
 
 const char* processEnvironment(const char* name) { return std::getenv(name); }
-
-// Bounded output: every write is checked, so a result that does not fit is noticed
-// without ever writing past the buffer.
-struct Output {
-    char* out;
-    size_t size;
-    size_t used = 0;
-    bool full = false;
-
-    void put(const char* bytes, size_t n)
-    {
-        if (full || n >= size - used) {
-            full = true;
-            return;
-        }
-        std::memcpy(out + used, bytes, n);
-        used += n;
-    }
-};
 
 // Width of the character at i within the first `end` bytes (a lead byte at the very end
 // counts as one byte).
@@ -72,7 +54,7 @@ int expandEnvironmentPathWith(EnvironmentLookup lookup, char* out, size_t size,
         ++end;
     }
 
-    Output o{out, size};
+    BoundedOutput o{out, size};
     size_t copiedUpTo = 0;
     size_t i = 0;
     while (i < end) {

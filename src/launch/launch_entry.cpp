@@ -19,8 +19,12 @@ bool launchEntry(int32_t tab, int32_t position, int32_t* sortedPosition)
     if (item == nullptr) {
         return false;
     }
+    // Only what was started is counted (a path that does not expand is reported instead).
+    if (!startLaunch(LaunchOwnerWindow, item->FilePath, item->Arg, item->WorkPath, item->Relative,
+                     item->AdminExecute)) {
+        return true;
+    }
     ++item->Count;
-    startLaunch(LaunchOwnerWindow, item->FilePath, item->Arg, item->WorkPath, item->Relative, item->AdminExecute);
     if (InfoSettings.Sort == 2 || InfoSettings.Sort == 3) {
         int32_t count = itemCount(tab);
         sortTab(count - 1, tab, sortModeForSetting(InfoSettings.Sort));
@@ -59,6 +63,7 @@ bool launchEntryWithDroppedFiles(HWND mainWindow, HDROP drop, int32_t tab, int32
     }
     char parameters[DroppedArgumentsLimit + 1] = {};
     UINT files = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+    int fitted = 0;
     for (UINT i = 0; i < files; ++i) {
         char path[PathCapacity];
         UINT n = DragQueryFileA(drop, i, path, sizeof path);
@@ -66,14 +71,15 @@ bool launchEntryWithDroppedFiles(HWND mainWindow, HDROP drop, int32_t tab, int32
             continue;
         }
         if (!appendDroppedPath(parameters, sizeof parameters, path)) {
+            // The question tells how many of the files can be passed on.
             int answer = showMessage(mainWindow, launchOwnerInstance(mainWindow), CaptionError, OverflowQuestionStyle,
-                                     DroppedArgumentsOverflowMessage, static_cast<int>(sizeof parameters),
-                                     static_cast<int>(i + 1));
+                                     DroppedArgumentsOverflowMessage, static_cast<int>(sizeof parameters), fitted);
             if (answer == IDNO) {
                 return true;
             }
             break;
         }
+        ++fitted;
     }
     startLaunch(LaunchOwnerWindow, item->FilePath, parameters, nullptr, item->Relative, 0);
     return true;

@@ -8,6 +8,7 @@
 
 #include "base/path_expand.h"
 #include "launch/launch_worker.h"
+#include "win/show_message.h"
 
 HWND LaunchOwnerWindow = nullptr;
 
@@ -66,6 +67,10 @@ bool startLaunch(HWND owner, const char* filePath, const char* parameters,
     }
     if (!fillLaunchRequest(*request, owner, filePath, parameters, workFolder, relative, adminExecute)) {
         freeLaunchRequest(request);
+        // What cannot be expanded cannot be found either: the same message as a missing file.
+        const char* named = filePath != nullptr && filePath[0] != '\0' ? filePath : relative;
+        showMessage(owner, launchOwnerInstance(owner), CaptionError, MB_ICONHAND, LaunchNoFileMessage,
+                    named != nullptr ? named : "");
         return false;
     }
     return startLaunchRequest(request);

@@ -34,7 +34,8 @@ bool fillLaunchRequest(LaunchRequest& request, HWND owner, const char* filePath,
                        int32_t adminExecute);
 
 // Builds a request on the heap and starts a worker with it. False (nothing started) when a
-// text does not expand into its field, memory runs out or the thread cannot be made.
+// text does not expand into its field (message 786 names the file then), memory runs out or
+// the thread cannot be made.
 bool startLaunch(HWND owner, const char* filePath, const char* parameters,
                  const char* workFolder, const char* relative, int32_t adminExecute);
 

@@ -13,6 +13,10 @@ constexpr LONG CryptFileError = static_cast<LONG>(0x80092003);        // CRYPT_E
 constexpr LONG TrustNoSignature = static_cast<LONG>(0x800B0100);      // TRUST_E_NOSIGNATURE
 constexpr LONG TrustSubjectFormUnknown = static_cast<LONG>(0x800B0003); // TRUST_E_SUBJECT_FORM_UNKNOWN
 constexpr int WideConversionLimit = 513;
+// Results below this are plain system error codes (a file of a few bytes gives
+// ERROR_INVALID_PARAMETER, a missing one ERROR_FILE_NOT_FOUND): the check could not be made,
+// which says nothing against the file. Every verdict on a signature is an HRESULT.
+constexpr DWORD FirstTrustResult = 0x10000;
 
 }
 
@@ -80,7 +84,7 @@ int signatureOutcome(LONG result)
     if (result == CryptFileError || result == TrustNoSignature) {
         return SignatureMissing;
     }
-    if (result == TrustSubjectFormUnknown) {
+    if (result == TrustSubjectFormUnknown || static_cast<DWORD>(result) < FirstTrustResult) {
         return SignatureNotVerifiable;
     }
     return SignatureFailed;

@@ -8,7 +8,7 @@ enum SignatureOutcome : int {
     SignatureVerified = 0,
     SignatureMissing = 1,       // the file carries no signature
     SignatureFailed = 2,        // a signature that does not verify
-    SignatureNotVerifiable = 3, // not a signable file type, no file name, or no function
+    SignatureNotVerifiable = 3, // not a signable file type, a plain system error, no file name or function
 };
 
 // Longest file name that is verified, in UTF-16 units (without the terminator).

@@ -239,9 +239,6 @@ CIniKey* CIniSection::findKey(const char* name, int32_t length)
     }
     const uint32_t hash = nameHash(name, length);
     auto matches = [&](IniKeyNode* node) { return node->key.hash() == hash && node->key.nameEquals(name, length); };
-    // Without a cursor, reading usually starts at the first key: try it before a long walk.
-    if (!cursor_ && matches(&head_))
-        return found(&head_);
     if (!middle_) {
         IniKeyNode* node = &head_;
         do {

@@ -3,9 +3,12 @@
 #include <shellapi.h>
 
 #include "base/text.h"
+#include "launch/launch_entry.h"
 #include "ui/entry_launch.h"
 #include "ui/registration_drop.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
 #include "win/system_calls.h"
 
 namespace {
@@ -61,6 +64,12 @@ void onDropFiles(HWND window, HDROP drop)
     }
     if (handleDrop(window, drop)) {
         refreshAfterDrop(window);
+        // Names too long for any path buffer were left out: one message for the whole drop.
+        uint32_t overlong = overlongDroppedFileCount(drop);
+        if (overlong > 0) {
+            showMessage(window, ProgramInstance, CaptionError, MB_ICONHAND, OverlongDropMessage,
+                        static_cast<int>(overlong));
+        }
     }
     DragFinish(drop);
 }

@@ -62,6 +62,8 @@ struct GridSources {
     // Client area of exactly width x height (the main window's own sizing rule).
     void (*setClientSize)(HWND window, int width, int height) = nullptr;
     void (*markSettingsChanged)() = nullptr;
+    // Lets the tab strip's next WM_ERASEBKGND through (it suppresses erasing otherwise).
+    void (*eraseTabStripNext)() = nullptr;
     // The program's one timer procedure, which sends timer 2 of the tab strip back to
     // onDesktopRedrawTimer; empty: the grid's own procedure serves the timer.
     TIMERPROC* timerProcedure = nullptr;

@@ -37,6 +37,17 @@ uint32_t droppedFileCount(HDROP drop)
     return drop != nullptr ? DragQueryFileA(drop, AllFiles, nullptr, 0) : 0;
 }
 
+uint32_t overlongDroppedFileCount(HDROP drop)
+{
+    uint32_t overlong = 0;
+    for (uint32_t i = 0, count = droppedFileCount(drop); i < count; ++i) {
+        if (DragQueryFileA(drop, i, nullptr, 0) >= PathCapacity) {
+            ++overlong;
+        }
+    }
+    return overlong;
+}
+
 bool droppedFileName(HDROP drop, uint32_t index, char* name)
 {
     name[0] = '\0';

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 constexpr UINT NoTabForDropMessage = 790;
+constexpr UINT OverlongDropMessage = 794;
 
 // The tab a drop goes to: the current tab of the tab strip. With none, message 790 is
 // shown (owned by owner) and -1 returned.
@@ -21,6 +22,8 @@ int32_t registerDropIntoTab(HDROP drop, int32_t tab);
 
 // Number of files in a drop.
 uint32_t droppedFileCount(HDROP drop);
+// Number of dropped names longer than 512 bytes, which no way of dropping takes.
+uint32_t overlongDroppedFileCount(HDROP drop);
 // Name of a dropped file into a 513-byte buffer; false (and "") when it is longer.
 bool droppedFileName(HDROP drop, uint32_t index, char* name);
 

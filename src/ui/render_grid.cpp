@@ -368,6 +368,43 @@ void drawGridLines(HDC dc, const TabDrawSettings* draw, const GridLayout& layout
     SetBkMode(dc, previousMode);
 }
 
+namespace {
+// Erasing is suppressed, so what the grid picture does not cover (a client area made larger
+// from outside) would keep whatever was on the screen: it gets the window's background.
+void paintOutsideGrid(HWND window, HDC dc, const RECT& grid)
+{
+    RECT client;
+    if (!GetClientRect(window, &client)) {
+        return;
+    }
+    HRGN rest = CreateRectRgnIndirect(&client);
+    HRGN cut = CreateRectRgnIndirect(&grid);
+    if (rest != nullptr && cut != nullptr) {
+        CombineRgn(rest, rest, cut, RGN_DIFF);
+        // The children paint themselves.
+        for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT area;
+            if (IsWindowVisible(child) && GetWindowRect(child, &area)) {
+                MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&area), 2);
+                SetRectRgn(cut, area.left, area.top, area.right, area.bottom);
+                CombineRgn(rest, rest, cut, RGN_DIFF);
+            }
+        }
+        auto brush = reinterpret_cast<HBRUSH>(GetClassLongPtrA(window, GCLP_HBRBACKGROUND));
+        if (reinterpret_cast<ULONG_PTR>(brush) <= COLOR_MENUBAR + 1) {
+            brush = GetSysColorBrush(COLOR_BTNFACE);  // none, or a system colour number
+        }
+        FillRgn(dc, rest, brush);
+    }
+    if (cut != nullptr) {
+        DeleteObject(cut);
+    }
+    if (rest != nullptr) {
+        DeleteObject(rest);
+    }
+}
+}  // namespace
+
 void redrawGrid()
 {
     if (!enterRedraw()) {
@@ -402,12 +439,18 @@ void paintGrid(HWND window)
     const GridLayout& layout = Grid.Layout;
     const int width = layout.Columns * layout.CellWidth;
     const int height = layout.Rows * layout.CellHeight;
+    RECT painted = {};
     if (dc != nullptr && buffers.Paint.ready() && buffers.Composite.ready()) {
         BitBlt(buffers.Paint.Dc, 0, 0, buffers.Paint.Width, buffers.Paint.Height, buffers.Composite.Dc, 0, 0,
                SRCCOPY);
         const int32_t tab = gridCurrentTab();
         drawGridLines(buffers.Paint.Dc, tab >= 0 ? gridDrawSettings() : nullptr, layout);
-        BitBlt(dc, 0, gridTop(), width, height, buffers.Paint.Dc, 0, 0, SRCCOPY);
+        const int top = gridTop();
+        BitBlt(dc, 0, top, width, height, buffers.Paint.Dc, 0, 0, SRCCOPY);
+        painted = RECT{0, top, width, top + height};
+    }
+    if (dc != nullptr) {
+        paintOutsideGrid(window, dc, painted);
     }
     EndPaint(window, &paint);
 }

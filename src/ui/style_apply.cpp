@@ -120,6 +120,9 @@ void renewGridPicture(HWND main, HWND status)
     redrawGrid();
     HWND strip = gridWindow(GridLinks.TabStrip);
     if (strip != nullptr) {
+        if (GridLinks.eraseTabStripNext != nullptr) {
+            GridLinks.eraseTabStripNext();
+        }
         InvalidateRect(strip, nullptr, TRUE);
     }
     if (main != nullptr) {

@@ -59,6 +59,11 @@ INT_PTR CALLBACK tabCreateDialogProc(HWND dialog, UINT message, WPARAM wParam, L
 
 void runTabCreateCommand(HWND mainWindow)
 {
+    // Every slot taken: say so instead of a dialog whose name could only be refused.
+    if (!hasRunMode(ViewMode) && tabCount(TabStrip.Window) >= TabSlotCount) {
+        showMessage(mainWindow, ProgramInstance, CaptionError, MB_ICONHAND, AllTabsTakenMessage);
+        return;
+    }
     INT_PTR result = runModalDialog("TAB_CREATE_DIALOG", mainWindow, tabCreateDialogProc, 0);
     if (result != TabDialogDone) {
         return;

@@ -8,6 +8,7 @@ constexpr INT_PTR TabDialogCancelled = 7;
 constexpr UINT TabNameTakenMessage = 784;
 constexpr UINT TabNameBlankMessage = 785;
 constexpr UINT CreateInViewModeMessage = 868;
+constexpr UINT AllTabsTakenMessage = 783;
 constexpr UINT TabListTooltipText = 364;
 
 // Command 16: runs "TAB_CREATE_DIALOG"; a new tab is selected and the grid redrawn.

@@ -6,7 +6,6 @@
 #include "ui/tab_strip.h"
 #include "win/scoped_win.h"
 #include "win/system_calls.h"
-#include "win/system_calls.h"
 
 namespace {
 constexpr int DesktopBackgroundVersion = 8;

@@ -125,6 +125,13 @@ LRESULT onTooltipNotify(HWND mainWindow, NMHDR* header)
             return 0;
         }
         auto* info = reinterpret_cast<NMTTDISPINFOA*>(header);
+        // The cells' tools reach under the tab strip, whose empty part lets the mouse
+        // through: no cell tip there (an empty text shows no tip).
+        if (WindowParts.isPointerOverGrid != nullptr && !WindowParts.isPointerOverGrid()) {
+            TipText[0] = '\0';
+            info->lpszText = TipText;
+            return 0;
+        }
         int tab = currentTab(TabStrip.Window);
         int index = WindowParts.entryIndexAtPoint != nullptr
                         ? WindowParts.entryIndexAtPoint(MainChildren.LastPointer.x, MainChildren.LastPointer.y)

@@ -90,9 +90,29 @@ LRESULT onLeftButtonDown(HWND window, UINT, WPARAM, LPARAM lParam)
     return 0;
 }
 
-LRESULT onRightButtonUp(HWND window, UINT, WPARAM, LPARAM)
+// The tab control lets the mouse through where no tab is (its empty part, and all of it
+// without tabs), so such clicks arrive here with a point that still lies on the strip.
+bool tabStripPoint(HWND window, LPARAM lParam, POINT* onStrip)
 {
-    if (pointerOverGrid()) {
+    if (TabStrip.Window == nullptr || !IsWindowVisible(TabStrip.Window)) {
+        return false;
+    }
+    POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    MapWindowPoints(window, TabStrip.Window, &point, 1);
+    RECT strip;
+    if (!GetClientRect(TabStrip.Window, &strip) || !PtInRect(&strip, point)) {
+        return false;
+    }
+    *onStrip = point;
+    return true;
+}
+
+LRESULT onRightButtonUp(HWND window, UINT, WPARAM wParam, LPARAM lParam)
+{
+    POINT onStrip;
+    if (tabStripPoint(window, lParam, &onStrip)) {
+        SendMessageA(TabStrip.Window, WM_RBUTTONUP, wParam, MAKELPARAM(onStrip.x, onStrip.y));
+    } else if (pointerOverGrid()) {
         showGridContextMenu(window);
     }
     return 0;
@@ -116,8 +136,14 @@ LRESULT onMouseMove(HWND window, UINT, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT onLeftButtonDoubleClick(HWND window, UINT, WPARAM, LPARAM)
+// Enter posts this message without a button; a real double click starts the entry only
+// when it was made over the grid.
+LRESULT onLeftButtonDoubleClick(HWND window, UINT, WPARAM wParam, LPARAM lParam)
 {
+    POINT onStrip;
+    if ((wParam & MK_LBUTTON) != 0 && (tabStripPoint(window, lParam, &onStrip) || !pointerOverGrid())) {
+        return 0;
+    }
     runPartCommand(WindowParts.launchSelectedEntry, window);
     return 0;
 }

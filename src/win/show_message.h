@@ -9,7 +9,8 @@ constexpr UINT CaptionNotice = 769;   // "お知らせ"
 constexpr UINT CaptionError = 770;    // "エラー"
 
 // Loads the caption (into 256 bytes) and the printf format (into 384 bytes), formats the
-// text (cut at 1,023 bytes) and shows it. Returns the box's answer, or -1 when the caption
+// text (cut at 1,023 bytes) and shows it, with over-wide lines broken so that the box fits
+// the work area. Returns the box's answer, or -1 when the caption
 // or the text is not in the string table (nothing is shown then).
 int showMessage(HWND owner, HINSTANCE instance, UINT captionId, UINT style, UINT textId, ...);
 

@@ -8,8 +8,6 @@
 #include "app/settings_guard.h"
 #include "app/startup.h"
 #include "base/program_paths.h"
-#include "base/program_paths.h"
-#include "base/run_mode.h"
 #include "base/run_mode.h"
 #include "model/item_store.h"
 #include "settings/ini.h"

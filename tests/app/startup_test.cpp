@@ -81,6 +81,28 @@ TEST_F(StartupTest, SecondNormalStartEndsAtOnce)
     EXPECT_EQ(r.outcome, StartupOutcome::AnotherInstance) << "the switch is matched with its case";
 }
 
+TEST_F(StartupTest, SecondStartShowsTheRunningWindowWhenHidden)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "ZELK_WINC";
+    RegisterClassA(&windowClass);
+    HWND running = CreateWindowExA(WS_EX_TOOLWINDOW, "ZELK_WINC", "Zelk", WS_CAPTION | WS_SYSMENU, 1100, 900, 120,
+                                   60, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(running, nullptr);
+    holdInstanceMutex();
+
+    // Hidden by the close box.
+    ASSERT_FALSE(IsWindowVisible(running));
+    EXPECT_EQ(start({}).outcome, StartupOutcome::AnotherInstance);
+    EXPECT_TRUE(IsWindowVisible(running));
+    EXPECT_EQ(windowRuns, 0);
+
+    DestroyWindow(running);
+    UnregisterClassA("ZELK_WINC", GetModuleHandleA(nullptr));
+}
+
 TEST_F(StartupTest, ViewStartOrMutexOffGoesOn)
 {
     holdInstanceMutex();

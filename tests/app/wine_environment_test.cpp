@@ -38,3 +38,15 @@ TEST(WineEnvironment, GothicFaceIsMapped)
     EXPECT_STREQ(face, "ＭＳ ゴシック");
     EXPECT_GT(size.cx, 12) << "two full-width glyphs";
 }
+
+TEST(WineEnvironment, ProgramsAndTextFilesHaveTheirClasses)
+{
+    // Without these two keys every program shows the shell's default icon and no text
+    // file opens, as in a new prefix.
+    for (const char* extension : {".exe", ".txt"}) {
+        char value[64] = "";
+        LONG size = sizeof value;
+        EXPECT_EQ(RegQueryValueA(HKEY_CLASSES_ROOT, extension, value, &size), ERROR_SUCCESS) << extension;
+        EXPECT_STREQ(value, std::string(extension + 1).append("file").c_str());
+    }
+}

@@ -270,12 +270,32 @@ TEST(ArchiveImage, HugeCountsAndSizesStopAtTheEndOfTheBuffer)
         {"entry count", entries, 0xFFFFFFFFu},
         {"data size", entries + 4 + 2 + 7, 0xFFFFFFF0u},
     };
-    for (const Damage& d : damages) {
+    const std::string A(64, 'A');
+    const std::string M(32, 'M');
+    const std::string missing = "<missing>";
+    struct Outcome {
+        std::string app, mask, b;  // what the three entries read back as
+    };
+    const Outcome outcomes[] = {
+        // Every real record is read; the reader stops where the next one would begin.
+        {A, M, A},
+        // The first directory's two entries are read; what follows is taken for more of
+        // its entries until a record runs past the end, so the second directory is lost.
+        {A, M, missing},
+        // The first entry's data would run past the end: nothing after the header loads.
+        {missing, missing, missing},
+    };
+    for (size_t i = 0; i < std::size(damages); ++i) {
+        const Damage& d = damages[i];
         std::vector<uint8_t> damaged = image;
         writeU32(damaged.data() + d.offset, d.value);
+        damaged.shrink_to_fit();
         CArchive archive;
         ArchiveReadReport report = readInto(archive, damaged);
-        EXPECT_NE(report.result, ArchiveReadResult::Refused) << d.what;
+        EXPECT_EQ(report.result, ArchiveReadResult::Stopped) << d.what;
+        EXPECT_EQ(get(archive, "Cache\\Tab1\\C:\\Tools", "app.exe"), outcomes[i].app) << d.what;
+        EXPECT_EQ(get(archive, "Cache\\Tab1\\C:\\Tools", "app.exe_Mask"), outcomes[i].mask) << d.what;
+        EXPECT_EQ(get(archive, "Cache\\Tab2\\D:", "b.exe"), outcomes[i].b) << d.what;
     }
     std::vector<uint8_t> longPath = image;
     writeU16(longPath.data() + 20, 0xFFFF);

@@ -1,15 +1,12 @@
-#include "app/startup.h"
 #include "base/le_bytes.h"
 #include "base/program_paths.h"
 #include "base/safe_file.h"
 #include "cache/cache_files.h"
 #include "cache/cache_store.h"
 #include "settings/system_settings.h"
-#include "settings/system_settings.h"
 #include "support/test_system.h"
 #include "win/program_windows.h"
 #include "win/save_report.h"
-#include "win/show_message.h"
 #include "win/show_message.h"
 
 #include <gtest/gtest.h>

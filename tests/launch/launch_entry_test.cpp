@@ -83,6 +83,24 @@ TEST_F(LaunchEntryTest, LaunchCountsStartsAndReSortsByCountReportingTheNewPlace)
     EXPECT_FALSE(launchEntry(0, 9));
 }
 
+TEST_F(LaunchEntryTest, APathThatDoesNotExpandIsReportedAndNotCounted)
+{
+    _putenv_s("ZELK_ENTRY_LONG", std::string(600, 'a').c_str());
+    addEntry("a.txt", 5);
+    addEntry("b.txt", 1);
+    ItemFields overlong = *itemAt(0, 1);
+    copyText(overlong.FilePath, sizeof overlong.FilePath, "C:\\%ZELK_ENTRY_LONG%\\b.txt");
+    updateItem(overlong, 0, 1);
+    InfoSettings.Sort = 2;
+    RecordingMessageBoxes boxes;
+    EXPECT_TRUE(launchEntry(0, 1));
+    ASSERT_EQ(boxes.texts().size(), 1u);
+    EXPECT_EQ(boxes.texts()[0].rfind("C:\\%ZELK_ENTRY_LONG%\\b.txt\r\n", 0), 0u);
+    EXPECT_EQ(itemAt(0, 1)->Count, 1u) << "nothing started, nothing counted";
+    EXPECT_STREQ(itemAt(0, 0)->Name, "a.txt");
+    EXPECT_FALSE(shell.waitForCalls(1, 200));
+}
+
 TEST_F(LaunchEntryTest, TheCallerNeverWaitsForTheStart)
 {
     addEntry("slow.txt", 0);
@@ -142,8 +160,9 @@ TEST_F(LaunchEntryTest, TooManyDroppedFilesAskFirst)
         EXPECT_TRUE(launchEntryWithDroppedFiles(nullptr, drop, 0, 0));
         GlobalFree(drop);
         ASSERT_EQ(boxes.texts().size(), 1u);
-        EXPECT_NE(boxes.texts()[0].find("1025"), std::string::npos);
-        EXPECT_NE(boxes.texts()[0].find("3"), std::string::npos);
+        // Two of the three fit: the question offers to start with those two.
+        EXPECT_EQ(boxes.texts()[0], "引数に割り当てているバッファ(1025 Byte)をオーバーしました\r\n"
+                                    "先頭から2個迄なら処理出来ますが、実行しますか?");
         EXPECT_EQ(boxes.styles()[0], static_cast<UINT>(MB_YESNO | MB_ICONHAND));
         EXPECT_FALSE(shell.waitForCalls(1, 300));
     }

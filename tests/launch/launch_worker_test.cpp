@@ -169,7 +169,14 @@ TEST_F(LaunchWorkerTest, EnvironmentReferencesAreExpandedAndOverlongResultsStart
     std::string longValue(600, 'a');
     _putenv_s("ZELK_LAUNCH_LONG", longValue.c_str());
     EXPECT_FALSE(fillLaunchRequest(request, nullptr, "C:\\%ZELK_LAUNCH_LONG%", "", "", "", 0));
-    EXPECT_FALSE(startLaunch(nullptr, "C:\\%ZELK_LAUNCH_LONG%", "", "", "", 0));
+    {
+        // Said like a file that cannot be found, naming the path as stored.
+        RecordingMessageBoxes boxes;
+        EXPECT_FALSE(startLaunch(nullptr, "C:\\%ZELK_LAUNCH_LONG%", "", "", "", 0));
+        ASSERT_EQ(boxes.texts().size(), 1u);
+        EXPECT_EQ(boxes.texts()[0].rfind("C:\\%ZELK_LAUNCH_LONG%\r\n上記ファイルの実行に失敗しました\r\n", 0), 0u);
+        EXPECT_EQ(boxes.styles()[0], static_cast<UINT>(MB_ICONHAND));
+    }
     // Parameters carry up to 1,024 bytes.
     std::string parameters(1024, 'p');
     ASSERT_TRUE(fillLaunchRequest(request, nullptr, "x", parameters.c_str(), "", "", 0));
@@ -220,10 +227,14 @@ TEST_F(LaunchWorkerTest, OnlyASignatureThatFailsStopsTheStart)
     EXPECT_EQ(run(good.c_str(), "", "", ""), LaunchOutcome::Started);
     EXPECT_EQ(run(unsignedProgram.c_str(), "", "", ""), LaunchOutcome::Started);
     EXPECT_EQ(run((folder + "\\signed.lnk").c_str(), "", "", ""), LaunchOutcome::Started);
+    // A document of a few bytes cannot be verified at all: that does not stop it.
+    std::string tiny = folder + "\\tiny.txt";
+    ASSERT_TRUE(writeFileBytes(tiny, "ab"));
+    EXPECT_EQ(run(tiny.c_str(), "", "", ""), LaunchOutcome::Started);
     EXPECT_EQ(run(bad.c_str(), "", "", ""), LaunchOutcome::SignatureFailed);
     // The shortcut is never signed; the program behind it is what gets checked.
     EXPECT_EQ(run((folder + "\\tampered.lnk").c_str(), "", "", ""), LaunchOutcome::SignatureFailed);
-    EXPECT_EQ(shell.calls().size(), 3u);
+    EXPECT_EQ(shell.calls().size(), 4u);
     auto texts = boxes.texts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NE(texts[0].find(bad), std::string::npos);

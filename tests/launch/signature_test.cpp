@@ -97,8 +97,14 @@ TEST(SignatureOutcome, ResultsSortIntoFourOutcomes)
         {0x800B0100, SignatureMissing},
         {0x800B0003, SignatureNotVerifiable},
         {0x80096010, SignatureFailed},
-        {0x800B0109, SignatureFailed},
-        {2, SignatureFailed},
+        {0x800B0109, SignatureFailed},  // TRUST_E_ and CERT_E_ verdicts stay refusals
+        {0x800B010C, SignatureFailed},
+        {0x800B0101, SignatureFailed},
+        // Plain system error codes: the check could not be made.
+        {2, SignatureNotVerifiable},
+        {0x57, SignatureNotVerifiable},
+        {0xFFFF, SignatureNotVerifiable},
+        {0x10000, SignatureFailed},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(signatureOutcome(static_cast<LONG>(c.result)), c.outcome) << std::hex << c.result;
@@ -117,6 +123,10 @@ TEST_F(SignatureTest, RealFilesGiveEveryOutcome)
     std::string empty = folder + "\\empty.exe";
     ASSERT_TRUE(writeFileBytes(empty, ""));
     EXPECT_EQ(outcomeOf(empty), SignatureNotVerifiable);
+    // A document of a few bytes is answered with ERROR_INVALID_PARAMETER.
+    std::string tiny = folder + "\\tiny.txt";
+    ASSERT_TRUE(writeFileBytes(tiny, "ab"));
+    EXPECT_EQ(outcomeOf(tiny), SignatureNotVerifiable);
 }
 
 TEST_F(SignatureTest, NamesThatCannotBeStoredAreNotVerified)

@@ -293,6 +293,12 @@ TEST(IniKey, WritingAgreesWithTheByteRuleAndReadsBack)
     const unsigned char alphabet[] = {0, '\t', '\n', '\r', '"', '\\', 'a', ' ', 0x5C, 0x22, 0x81, 0x95,
                                       0x97, 0xA0, 0xA1, 0xB1, 0xDF, 0xE0, 0xFC, 0x40, 0x7F, 0x80, 0x01, 0x0D};
     std::mt19937 random(3);
+    // What must read back, written to a real file as one section and read again: reading a
+    // file splits it at line ends, which a single parsed line never shows.
+    CIni written;
+    CIniSection* section = written.addSection("S", 1);
+    ASSERT_NE(section, nullptr);
+    std::vector<std::string> expected;
     for (int n = 0; n < 3000; ++n) {
         std::string bytes(random() % 40, '\0');
         for (char& c : bytes)
@@ -321,9 +327,28 @@ TEST(IniKey, WritingAgreesWithTheByteRuleAndReadsBack)
                 kept += text[i];
             }
         }
-        CIniKey read;
-        ASSERT_TRUE(parseKeyLine(read, line.substr(0, line.size() - 1)));
-        EXPECT_EQ(valueBytes(read), kept + std::string(1, '\0'));
+        const std::string name = "K" + std::to_string(expected.size());
+        CIniKey* stored = section->addKey();
+        ASSERT_NE(stored, nullptr);
+        ASSERT_TRUE(stored->set(name.c_str(), static_cast<int32_t>(name.size()), text.data(),
+                                static_cast<int32_t>(text.size()), IniString));
+        section->countKey();
+        expected.push_back(kept);
+    }
+    ASSERT_GT(expected.size(), 1000u);
+    const char* path = "ini_key_bytes.ini";
+    ASSERT_TRUE(written.save(path));
+    CIni read;
+    ASSERT_TRUE(read.load(path));
+    std::remove(path);
+    CIniSection* back = read.findSection("S");
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->keyCount(), static_cast<int32_t>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const CIniKey* key = back->keyAt(static_cast<int32_t>(i));
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(std::string(key->name()), "K" + std::to_string(i));
+        EXPECT_EQ(valueBytes(*key), expected[i] + std::string(1, '\0')) << i;
     }
 }
 

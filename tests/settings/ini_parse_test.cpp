@@ -259,3 +259,35 @@ TEST(IniParse, DocumentsKeepTheirOwnText)
     EXPECT_EQ(renderDocument(second), text);
     EXPECT_EQ(renderDocument(first), "[B]\r\nother = 1\r\n\r\n");
 }
+
+TEST(IniParse, FirstLookupOfARepeatedKeyStartsFromTheMiddle)
+{
+    // Eight keys put the middle node at position 4. Without a cursor the search compares
+    // the middle's name first and walks towards where the name would lie in sorted order,
+    // around the ring back to the middle; the first key of that name met is the one used.
+    struct Case {
+        const char* what;
+        const char* keys;
+        int32_t found;
+    } cases[] = {
+        {"middle greater: backward walk meets the later one", "Dup = 1\nb = 0\nDup = 2\nc = 0\nm = 0\nx = 0\ny = 0\nz = 0\n", 2},
+        {"middle smaller: forward walk wraps to the first", "Dup = 1\nA1 = 0\nA2 = 0\nDup = 2\nB = 0\nE = 0\nF = 0\nG = 0\n", 1},
+        {"the middle itself", "Dup = 1\nb = 0\nc = 0\nd = 0\nDup = 2\nx = 0\ny = 0\nz = 0\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CIni document;
+        ASSERT_TRUE(parseText(document, std::string("[S]\n") + c.keys));
+        CIniSection* section = document.findSection("S");
+        ASSERT_NE(section, nullptr);
+        ASSERT_EQ(section->keyCount(), 8);
+        int32_t value = -1;
+        CIniKey* key = section->findKey("Dup");
+        ASSERT_NE(key, nullptr);
+        ASSERT_TRUE(key->getInt(&value));
+        EXPECT_EQ(value, c.found);
+        // The found key is now the cursor: asking again gives the same one.
+        ASSERT_TRUE(section->findKey("Dup")->getInt(&value));
+        EXPECT_EQ(value, c.found);
+    }
+}

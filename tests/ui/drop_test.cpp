@@ -104,10 +104,20 @@ TEST_F(DropFixture, ControlDropOfOneFolderWaitsForSynchronisationOtherwiseRegist
     EXPECT_EQ(itemCount(0), 2);
 }
 
-TEST_F(DropFixture, OverlongNamesAreLeftOutRatherThanCut)
+TEST_F(DropFixture, OverlongNamesAreLeftOutRatherThanCutWithOneMessageForTheDrop)
 {
     addTabs({"Main"});
-    drop({L"C:\\" + std::wstring(600, L'x') + L".exe", L"C:\\short.exe"});
-    EXPECT_EQ(tabPaths(0), (std::vector<std::string>{"C:\\short.exe"}));
+    // 512 bytes fit a path buffer, 513 do not.
+    const std::wstring fits = L"C:\\" + std::wstring(505, L'f') + L".exe";
+    drop({L"C:\\" + std::wstring(600, L'x') + L".exe", L"C:\\short.exe", L"C:\\" + std::wstring(506, L'y') + L".exe",
+          fits});
+    EXPECT_EQ(tabPaths(0), (std::vector<std::string>{"C:\\short.exe", std::string(fits.begin(), fits.end())}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "パスが512バイトを超えるファイルは扱えません\r\nドロップされたファイルの内2個は処理しませんでした");
+    EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_ICONHAND));
+
+    boxes.clear();
+    drop({L"C:\\other.exe"});
+    EXPECT_TRUE(boxes.empty());
 }
 }

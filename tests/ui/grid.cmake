@@ -23,3 +23,8 @@ zelk_test(ui_grid_window_tests RESOURCES SOURCES
 zelk_test(ui_grid_parts_tests RESOURCES SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/grid_parts_test.cpp
   DEPS zelk_app_wiring)
+
+if(ZELK_WINDOWS)
+  # The grid's pictures are read back from the screen: alone on the shared display.
+  set_tests_properties(wine.ui_grid_window_tests PROPERTIES RUN_SERIAL TRUE)
+endif()

@@ -47,6 +47,11 @@ TEST(GridParts, FillsTheGridHooksAndKeepsWhatOthersSet)
     EXPECT_EQ(GridLinks.StatusBar, &MainChildren.StatusBar);
     EXPECT_EQ(GridLinks.TabStrip, &TabStrip.Window);
     EXPECT_EQ(GridLinks.timerProcedure, &LifecycleHooksInUse.timerProcedure);
+    ASSERT_NE(GridLinks.eraseTabStripNext, nullptr);
+    TabStrip.EraseNext = false;
+    GridLinks.eraseTabStripNext();
+    EXPECT_TRUE(TabStrip.EraseNext);
+    TabStrip.EraseNext = false;
 
     // Without a tab strip there is no current tab and nothing to draw from.
     EXPECT_EQ(gridCurrentTab(), -1);

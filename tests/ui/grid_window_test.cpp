@@ -457,3 +457,32 @@ TEST_F(GridWindow, PointerOverTheTabStripOrStatusBarIsNotOverTheGrid)
     ShowWindow(layer, SW_HIDE);
     DestroyWindow(layer);
 }
+
+TEST_F(GridWindow, APictureLargerThanTheGridLeavesNoPartOfTheWindowUnpainted)
+{
+    scene.draw.TabDrawUseColor = 1;
+    scene.draw.TabColorNormal = RGB(0, 120, 240);
+    const RECT before = clientRect();
+    // A resize from outside: the client area grows beyond the grid's picture.
+    GridLinks.setClientSize(main, before.right + 120, before.bottom + 80);
+    const RECT client = clientRect();
+    createBackBuffers(main, client.right, client.bottom);
+    redrawGrid();
+    InvalidateRect(main, nullptr, FALSE);
+    pump(300);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(screenPixel(main, client.right - 5, 100), face);               // right of the scroll bar
+    EXPECT_EQ(screenPixel(main, client.right - 5, client.bottom - 5), face); // the lower right corner
+    EXPECT_EQ(screenPixel(main, 150, 30 + 150), RGB(0, 120, 240));           // the grid itself
+    GridLinks.setClientSize(main, before.right, before.bottom);
+}
+
+TEST_F(GridWindow, AStyleSwitchLetsTheTabStripEraseItsEmptyPart)
+{
+    static int erases = 0;
+    erases = 0;
+    GridLinks.eraseTabStripNext = [] { ++erases; };
+    applyStyle(0, 1);
+    EXPECT_EQ(erases, 1);
+    GridLinks.eraseTabStripNext = nullptr;
+}

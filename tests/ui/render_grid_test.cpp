@@ -288,13 +288,21 @@ TEST_F(GridPicture, ARedrawInsideARedrawRunsAfterwardsInsteadOfWaiting)
     plainBackground();
     scene.entries = 1;
     int nested = 0;
+    int requestsWhenAsked = -1;
+    int requestsAfterAsking = -1;
     scene.duringIcon = [&] {
         if (nested++ == 0) {
+            requestsWhenAsked = scene.iconRequests;
             redrawGrid();  // as a timer tick inside a modal loop would
+            requestsAfterAsking = scene.iconRequests;
         }
     };
     redrawGrid();
-    // The first pass asks its one entry cell and 29 empty ones; the pending pass again.
+    // The inner call only asks for another pass: it draws nothing into the buffers that the
+    // outer pass is using.
+    EXPECT_EQ(requestsAfterAsking, requestsWhenAsked);
+    // The first pass asks its one entry cell and 29 empty ones; the pending pass, run after
+    // it, asks them all again.
     EXPECT_EQ(scene.iconRequests, 60);
 }
 

@@ -144,6 +144,21 @@ TEST_F(TabStripTest, CreateDialogInViewModeRefusesAtOnce)
     EXPECT_EQ(boxes[0].text, stringText(868));
 }
 
+TEST_F(TabStripTest, AThirtyFirstTabIsRefusedWithAMessage)
+{
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_GE(addTab(strip, ("T" + std::to_string(i)).c_str(), 0), 0) << i;
+    }
+    EXPECT_LT(addTab(strip, "T30", 0), 0);
+    // The command says so at once instead of opening the dialog.
+    runTabCreateCommand(window);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "作成出来るタブは最大30個迄です\r\n既に30個作成されているため、追加出来ません");
+    EXPECT_EQ(boxes[0].caption, "エラー");
+    EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_ICONHAND));
+    EXPECT_EQ(tabCount(strip), 30);
+}
+
 // Answers the rename dialog from inside its modal loop.
 std::string renameTo;
 void CALLBACK answerRename(HWND, UINT, UINT_PTR id, DWORD)

@@ -13,12 +13,15 @@ zelk_test(ui_window_tests RESOURCES SOURCES
   DEPS zelk_app_wiring ole32 uuid imm32)
 
 if(ZELK_WINDOWS)
+  # The tab captions copy the desktop under the strip: another test's window on the shared
+  # display (a document opened by the shell, a shown box) would be copied with it.
+  set_tests_properties(wine.ui_window_tests PROPERTIES RUN_SERIAL TRUE)
   add_executable(window_driver ${CMAKE_CURRENT_LIST_DIR}/window_driver.cpp)
   target_link_libraries(window_driver PRIVATE comctl32)
   # Two runs of scenarios; each keeps its own X client and desktop window up throughout.
-  set(window_e2e_session startup backgrounds tab_keys close_button end_session menus context_menu
+  set(window_e2e_session startup backgrounds tab_keys close_button second_start end_session menus context_menu
       run_modes mouse_hook)
-  set(window_e2e_entries f5_sort counts enter_launch drop_no_tab drop_files drop_shift)
+  set(window_e2e_entries f5_sort counts enter_launch strip_clicks drop_no_tab drop_files drop_shift)
   # Damaged settings files, a full disk and a read-only folder (small tmpfs mounts).
   set(window_e2e_settings settings_files full_disk read_only_folder)
   foreach(group session entries settings)

@@ -102,7 +102,7 @@ start_zelk() {
   [ -n "$hold_pid" ] || hold_desktop || return 1
   local home=${home:-$work} exe=${exe:-./zelk.exe}
   cp "$bin/bin/zelk.exe" "$home/"
-  printf '[System]\r\nMutex=0\r\nUseCache=0\r\n' >"$home/sys.ini"
+  printf '[System]\r\nMutex=%s\r\nUseCache=0\r\n' "${mutex:-0}" >"$home/sys.ini"
   cp "$home/default.ini" "$work/default.ini.start" 2>/dev/null
   # The pointer stays off the window, so that no tooltip covers the samples.
   xdotool mousemove 1200 1000 >/dev/null 2>&1
@@ -227,6 +227,17 @@ scenario_close_button() {
   check "saved after command 18" "$(saved_value TabName_0)" '"Main"'
 }
 
+scenario_second_start() {
+  { printf '[Info]\n\n'; tab_info Main; } | write_ini
+  mutex=1 start_zelk || return
+  driver post 0x112 0xF060 0 >/dev/null   # the close box hides the window
+  check "hidden" "$(poll 5 0 visible)" "0"
+  (cd "$work" && LC_ALL=$ZELK_WINE_LOCALE timeout 30 wine ./zelk.exe) </dev/null >/dev/null 2>&1
+  check "second start's exit code" "$?" "0"
+  check "shown again by the second start" "$(poll 5 1 visible)" "1"
+  close_zelk
+}
+
 scenario_end_session() {
   { printf '[Info]\n\n'; tab_info Main Second; } | write_ini
   start_zelk || return
@@ -316,11 +327,17 @@ scenario_counts() {
   check "count after +2, -5 (stops at 0), +1" "$(saved_value Main_Count_0)" "1"
 }
 
-scenario_enter_launch() {
-  local marker=$work/launched.txt
+# One tab with one entry: cmd.exe writing "launched" into the marker file when started.
+marker_entry_ini() {
+  local marker=$1
   { printf '[Info]\nFileCheck = 0\n\n'; tab_info Main
     printf '[Tab_Main]\nMain_Total = 1\n'
     entry Main 0 'C:\windows\system32\cmd.exe' "/c echo launched> Z:${marker//\//\\}"; printf '\n'; } | write_ini
+}
+
+scenario_enter_launch() {
+  local marker=$work/launched.txt
+  marker_entry_ini "$marker"
   start_zelk || return
   driver key 0x0D >/dev/null   # Enter
   local end=$((SECONDS + 15))
@@ -328,6 +345,27 @@ scenario_enter_launch() {
   [ -s "$marker" ] || fail "Enter did not start the entry"
   close_zelk
   check "launch counted" "$(saved_value Main_Count_0)" "1"
+}
+
+scenario_strip_clicks() {
+  local marker=$work/launched.txt
+  marker_entry_ini "$marker"
+  start_zelk || return
+  # The strip's empty part, right of the only tab, passes the mouse on to the main window.
+  xdotool mousemove $((origin_x + 300)) $((origin_y + 10)) click --repeat 2 --delay 80 1
+  sleep 1
+  [ -s "$marker" ] && fail "a double click on the tab strip started the entry"
+  xdotool click 3
+  check "the tab menu on the strip's empty part" "$(poll 5 1 menu)" "1"
+  xdotool key Escape
+  check "tab menu closed" "$(poll 5 0 menu)" "0"
+  # Over the grid's first cell the same double click starts it.
+  xdotool mousemove $((origin_x + 30)) $((origin_y + 60)) click --repeat 2 --delay 80 1
+  local end=$((SECONDS + 15))
+  while [ ! -s "$marker" ] && [ $SECONDS -le $end ]; do sleep 0.1; done
+  [ -s "$marker" ] || fail "a double click on the cell did not start the entry"
+  close_zelk
+  check "only the cell's double click counted" "$(saved_value Main_Count_0)" "1"
 }
 
 scenario_drop_no_tab() {

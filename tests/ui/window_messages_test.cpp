@@ -194,6 +194,70 @@ TEST_F(MainWindowInputTest, WheelOverTheTabStripGoesToTheStrip)
     EXPECT_EQ(current(), 1);
 }
 
+int launches = 0;
+void countLaunch(HWND) { ++launches; }
+bool pointerElsewhere() { return false; }
+
+TEST_F(MainWindowInputTest, OnlyADoubleClickOverTheGridOrEnterLaunches)
+{
+    addTabs({"One"});
+    ShowWindow(window, SW_SHOWNA);
+    WindowParts.launchSelectedEntry = countLaunch;
+    launches = 0;
+    // The empty part of the strip passes the double click on to the main window.
+    SendMessageA(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(300, 10));
+    EXPECT_EQ(launches, 0);
+    SendMessageA(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(100, 100));
+    EXPECT_EQ(launches, 1);
+    WindowParts.isPointerOverGrid = pointerElsewhere;
+    SendMessageA(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(100, 100));
+    EXPECT_EQ(launches, 1);
+    // Enter posts the message without a button: it launches wherever the pointer is.
+    SendMessageA(window, WM_KEYDOWN, VK_RETURN, 0);
+    pump();
+    EXPECT_EQ(launches, 2);
+}
+
+// Closes the menu that the right click opened, noting that it was the strip's.
+bool menuOfTheStrip = false;
+void CALLBACK closeMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    menuOfTheStrip = hasRunMode(MenuLoopActive) && FindWindowA("#32768", nullptr) != nullptr;
+    EndMenu();
+}
+
+TEST_F(MainWindowInputTest, RightClickOnTheEmptyStripOpensTheTabMenuAlsoWithoutTabs)
+{
+    ShowWindow(window, SW_SHOWNA);
+    for (int tabs = 0; tabs < 2; ++tabs) {
+        if (tabs == 1) {
+            addTabs({"One"});
+        }
+        menuOfTheStrip = false;
+        SetTimer(nullptr, 0, 200, closeMenu);
+        SendMessageA(window, WM_RBUTTONUP, 0, MAKELPARAM(300, 10));
+        EXPECT_TRUE(menuOfTheStrip) << tabs << " tabs";
+        EXPECT_FALSE(hasRunMode(MenuLoopActive));
+    }
+}
+
+TEST_F(MainWindowInputTest, NoCellTipOverTheStrip)
+{
+    InfoSettings.Tooltip = 1;
+    NMTTDISPINFOA info = {};
+    info.hdr.hwndFrom = MainChildren.Tooltip;
+    info.hdr.code = TTN_GETDISPINFOA;
+    SendMessageA(window, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+    ASSERT_NE(info.lpszText, nullptr);
+    EXPECT_STREQ(info.lpszText, "Tab->") << "over the grid: the empty cell's tip";
+    WindowParts.isPointerOverGrid = pointerElsewhere;
+    info.lpszText = nullptr;
+    SendMessageA(window, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+    ASSERT_NE(info.lpszText, nullptr);
+    EXPECT_STREQ(info.lpszText, "");
+}
+
 TEST_F(MainWindowInputTest, StatusBarDoubleClickMovesItOnlyInUserStyles)
 {
     HWND bar = MainChildren.StatusBar;
