@@ -1,6 +1,8 @@
 // Save and load of the two icon archives for 30 tabs x 255 entries (each entry its four
 // pictures, most documents sharing the pictures of their type), against writing and reading
-// the same number of bytes with one fwrite / fread.
+// the same number of bytes with one fwrite / fread. Every step runs once per round, side by
+// side; each figure is the median of the rounds with its spread, each ratio the median of
+// the per-round ratios.
 #include "cache/cache_store.h"
 #include "base/safe_file.h"
 #include "cache/cache_bench_timing.h"
@@ -72,83 +74,77 @@ int main()
         readWholeFile(files[a], images[a]);
         total += images[a].size();
     }
-    const int repeats = 7;
-    double save = bestSeconds(repeats, [] {}, [&] {
-        for (int a = 0; a < 2; ++a) {
-            saveArchive(files[a], a);
-        }
-    });
-    double write = bestSeconds(repeats, [] {}, [&] {
-        for (int a = 0; a < 2; ++a) {
-            plainWrite(files[a], images[a]);
-        }
-    });
-    double safeWrite = bestSeconds(repeats, [] {}, [&] {
-        for (int a = 0; a < 2; ++a) {
-            writeFileReplacing(files[a], images[a].data(), images[a].size());
-        }
-    });
-    double build = bestSeconds(repeats, [] {}, [&] {
-        for (int a = 0; a < 2; ++a) {
-            ArchiveImage image;
-            buildArchiveImage(CacheArchives[a], image);
-        }
-    });
-    double unsealed = bestSeconds(repeats, [] {}, [&] {
-        for (int a = 0; a < 2; ++a) {
-            ArchiveImage image;
-            buildUnsealedArchiveImage(CacheArchives[a], image);
-        }
-    });
-    double checksum = bestSeconds(repeats, [] {}, [&] {
-        for (int a = 0; a < 2; ++a) {
-            archiveImageChecksum(images[a].data(), images[a].size());
-        }
-    });
-    double load = bestSeconds(repeats, [] { clearArchive(0); clearArchive(1); }, [&] {
-        for (int a = 0; a < 2; ++a) {
-            loadArchive(files[a], a);
-        }
-    });
-    // The usual cycle: the files are loaded at start and saved at exit, the first save
-    // after a load has no content hash known yet.
-    double saveAfterLoad = bestSeconds(repeats, [&] {
+    std::vector<uint8_t> buffers[2] = {std::vector<uint8_t>(images[0].size()), std::vector<uint8_t>(images[1].size())};
+    auto bothArchives = [](auto step) {
+        return [step] {
+            for (int a = 0; a < 2; ++a) {
+                step(a);
+            }
+        };
+    };
+    auto emptyBoth = [] { clearArchive(0); clearArchive(1); };
+    auto loadBoth = [&] {
         for (int a = 0; a < 2; ++a) {
             clearArchive(a);
             loadArchive(files[a], a);
         }
-    }, [&] {
-        for (int a = 0; a < 2; ++a) {
-            saveArchive(files[a], a);
-        }
-    });
-    std::vector<uint8_t> buffers[2] = {std::vector<uint8_t>(images[0].size()), std::vector<uint8_t>(images[1].size())};
-    double read = bestSeconds(repeats, [] {}, [&] {
-        for (int a = 0; a < 2; ++a) {
-            plainRead(files[a], buffers[a]);
-        }
-    });
-    // A load always reads into new memory; the plain fread above reuses warm buffers. Under
-    // Wine the first touch of new memory is a large part of the load, so show it as well.
-    double freshRead = bestSeconds(repeats, [] {}, [&] {
-        for (int a = 0; a < 2; ++a) {
+    };
+    CacheRounds rounds;
+    for (int round = 0; round < 9; ++round) {
+        rounds.time("save", [] {}, bothArchives([&](int a) { saveArchive(files[a], a); }));
+        rounds.time("fwrite", [] {}, bothArchives([&](int a) { plainWrite(files[a], images[a]); }));
+        rounds.time("safe write", [] {}, bothArchives([&](int a) {
+            writeFileReplacing(files[a], images[a].data(), images[a].size());
+        }));
+        rounds.time("build", [] {}, bothArchives([&](int a) {
+            ArchiveImage image;
+            buildArchiveImage(CacheArchives[a], image);
+        }));
+        rounds.time("unsealed", [] {}, bothArchives([&](int a) {
+            ArchiveImage image;
+            buildUnsealedArchiveImage(CacheArchives[a], image);
+        }));
+        rounds.time("checksum", [] {}, bothArchives([&](int a) {
+            archiveImageChecksum(images[a].data(), images[a].size());
+        }));
+        rounds.time("load", emptyBoth, bothArchives([&](int a) { loadArchive(files[a], a); }));
+        // The start-up path: one read, one checksum pass, the tree built from that buffer.
+        rounds.time("start-up load", emptyBoth, bothArchives([&](int a) { loadCacheFile(files[a], a); }));
+        // The same result the way it was reached before: a read for the check, a second read for the load.
+        rounds.time("verify then load", emptyBoth, bothArchives([&](int a) {
+            if (verifyArchiveFile(files[a])) {
+                loadArchive(files[a], a);
+            }
+        }));
+        // The usual cycle: the files are loaded at start and saved at exit, the first save
+        // after a load has no content hash known yet.
+        rounds.time("save after load", loadBoth, bothArchives([&](int a) { saveArchive(files[a], a); }));
+        rounds.time("fread", [] {}, bothArchives([&](int a) { plainRead(files[a], buffers[a]); }));
+        // A load always reads into new memory; the plain fread above reuses warm buffers. Under
+        // Wine the first touch of new memory is a large part of the load, so show it as well.
+        rounds.time("fresh read", [] {}, bothArchives([&](int a) {
             std::vector<uint8_t> fresh;
             readWholeFile(files[a], fresh);
-        }
-    });
+        }));
+    }
     std::printf("icon archives: %d tabs x %d entries, %zu bytes in two files (%zu pictures stored as %.1f MB of data)\n",
                 Tabs, EntriesPerTab, total, static_cast<size_t>(Tabs) * EntriesPerTab * 4,
                 Tabs * EntriesPerTab * 7680.0 / 1e6);
-    std::printf("save (build image, temporary file, flush to disk, replace) %.2f ms vs fwrite %.2f ms: %.2fx\n",
-                save * 1e3, write * 1e3, save / write);
-    std::printf("  of which building the image %.2f ms (%.2fx), the crash-safe write %.2f ms (%.2fx)\n",
-                build * 1e3, build / write, safeWrite * 1e3, safeWrite / write);
-    std::printf("  the image without its checksum %.2f ms (%.2fx), the checksum alone %.2f ms (%.2fx)\n",
-                unsealed * 1e3, unsealed / write, checksum * 1e3, checksum / write);
-    std::printf("load (read, check, build tree)                              %.2f ms vs fread  %.2f ms: %.2fx\n",
-                load * 1e3, read * 1e3, load / read);
-    std::printf("first save after a load %.2f ms: %.2fx fwrite\n", saveAfterLoad * 1e3, saveAfterLoad / write);
-    std::printf("  reading the file into new memory (readWholeFile) %.2f ms: load / that %.2fx\n", freshRead * 1e3, load / freshRead);
+    std::printf("median of %zu rounds (lowest..highest); ratios are the medians of the per-round ratios\n",
+                rounds.of("save").values.size());
+    rounds.compare("save (build image, temporary file, flush to disk, replace)", "save", "fwrite");
+    rounds.compare("  building the image", "build", "fwrite");
+    rounds.compare("  the crash-safe write", "safe write", "fwrite");
+    rounds.compare("  the image without its checksum", "unsealed", "fwrite");
+    rounds.compare("  the checksum alone", "checksum", "fwrite");
+    rounds.compare("first save after a load", "save after load", "fwrite");
+    rounds.compare("load (read, build tree)", "load", "fread");
+    rounds.compare("load", "load", "fresh read");
+    rounds.compare("start-up load (one read, checksum, build tree)", "start-up load", "fresh read");
+    rounds.compare("  before: verify, then load (two reads)", "verify then load", "fresh read");
+    rounds.compare("  start-up load against the two reads", "start-up load", "verify then load");
+    std::printf("reading the file into new memory (readWholeFile) %s; fread into a warm buffer %s\n",
+                milliseconds(rounds.of("fresh read")).text, milliseconds(rounds.of("fread")).text);
     for (const char* f : files) {
         std::remove(f);
     }

@@ -38,29 +38,36 @@ int main()
     PixelRows pixels{p, 1024, 768, 3, false};
     const uint32_t key = firstPixelColour(pixels);
     size_t runs = 0;
-    const int repeats = 5;
-    double scan = bestSeconds(repeats, [] {}, [&] { runs = countOpaqueRuns(pixels, key); });
     HRGN last = nullptr;
-    double region = bestSeconds(repeats, [&] {
+    auto dropLast = [&] {
         if (last != nullptr) {
             DeleteObject(last);
+            last = nullptr;
         }
-    }, [&] { last = regionFromBitmap(picture); });
-    // The one-combine-per-run form, for comparison with what the region cache avoids.
-    double combine = bestSeconds(1, [] {}, [&] {
-        HRGN all = CreateRectRgn(0, 0, 0, 0);
-        std::vector<RegionRun> list;
-        collectOpaqueRuns(pixels, key, list);
-        for (const RegionRun& r : list) {
-            HRGN one = CreateRectRgn(r.left, r.top, r.right, r.bottom);
-            CombineRgn(all, all, one, RGN_OR);
-            DeleteObject(one);
+    };
+    CacheRounds rounds;
+    for (int round = 0; round < 5; ++round) {
+        rounds.time("scan", [] {}, [&] { runs = countOpaqueRuns(pixels, key); });
+        rounds.time("region", dropLast, [&] { last = regionFromBitmap(picture); });
+        // The one-combine-per-run form, for comparison with what the region cache avoids; it
+        // is slow, so it runs in the first round only.
+        if (round == 0) {
+            rounds.time("combine", [] {}, [&] {
+                HRGN all = CreateRectRgn(0, 0, 0, 0);
+                std::vector<RegionRun> list;
+                collectOpaqueRuns(pixels, key, list);
+                for (const RegionRun& r : list) {
+                    HRGN one = CreateRectRgn(r.left, r.top, r.right, r.bottom);
+                    CombineRgn(all, all, one, RGN_OR);
+                    DeleteObject(one);
+                }
+                DeleteObject(all);
+            });
         }
-        DeleteObject(all);
-    });
-    std::printf("region of 1024x768x24 (%zu runs): %.2f ms vs pixel scan %.2f ms: %.1fx\n", runs, region * 1e3,
-                scan * 1e3, region / scan);
-    std::printf("the same with one CombineRgn per run: %.2f ms: %.1fx the scan\n", combine * 1e3, combine / scan);
+    }
+    std::printf("1024x768x24 picture, %zu runs; median of 5 rounds (lowest..highest)\n", runs);
+    rounds.compare("region", "region", "scan");
+    rounds.compare("one CombineRgn per run (first round only)", "combine", "scan");
     if (last != nullptr) {
         DeleteObject(last);
     }

@@ -66,16 +66,18 @@ void report(int32_t small, int32_t large)
     TimedPair walk;
     for (int r = 0; r < 9; ++r) {
         fill(small);
-        lookups.small = std::min(lookups.small, timed(itemAtPasses, small));
-        walk.small = std::min(walk.small, timed(walkPasses, small));
+        lookups.small.add(timed(itemAtPasses, small));
+        walk.small.add(timed(walkPasses, small));
         fill(large);
-        lookups.large = std::min(lookups.large, timed(itemAtPasses, large));
-        walk.large = std::min(walk.large, timed(walkPasses, large));
+        lookups.large.add(timed(itemAtPasses, large));
+        walk.large.add(timed(walkPasses, large));
     }
-    std::printf("itemAt sequential pass: %d items %.3f ms, %d items %.3f ms, ratio %.2f;"
-                " plain walk ratio %.2f; itemAt over walk %.2f (linear: 1)\n",
-                static_cast<int>(small), lookups.small * 1000 / Passes, static_cast<int>(large),
-                lookups.large * 1000 / Passes, lookups.ratio(), walk.ratio(), lookups.ratio() / walk.ratio());
+    const double perPass = 1.0 / Passes;
+    std::printf("itemAt sequential pass: %d items %s, %d items %s, ratio %s;"
+                " plain walk ratio %s; itemAt over walk %s (linear: 1)\n",
+                static_cast<int>(small), describe(lookups.small, 1e3 * perPass, "ms").text, static_cast<int>(large),
+                describe(lookups.large, 1e3 * perPass, "ms").text, ratio(lookups.ratios()).text,
+                ratio(walk.ratios()).text, ratio(ratiosOf(lookups.ratios(), walk.ratios())).text);
 }
 
 }  // namespace

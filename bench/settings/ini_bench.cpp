@@ -91,22 +91,23 @@ int main()
         lookups.back().names.push_back(k.name);
     }
 
-    double floorUs = 1e300, engineUs = 1e300, saveUs = 1e300, fwriteUs = 1e300;
-    for (int run = 0; run < Runs; ++run) {  // side by side, best of each
-        floorUs = std::min(floorUs, bestMicroseconds(1, [] { Sink = readAndCountLines(FilePath); }));
-        engineUs = std::min(engineUs, bestMicroseconds(1, [&] { Sink = loadAndReadBack(lookups); }));
-        saveUs = std::min(saveUs, bestMicroseconds(1, [&] { Sink = generated.save(CopyPath); }));
-        fwriteUs = std::min(fwriteUs, bestMicroseconds(1, [&] { Sink = writeOnce(bytes); }));
+    Samples floorUs, engineUs, saveUs, fwriteUs;
+    for (int run = 0; run < Runs; ++run) {  // side by side, one of each per round
+        floorUs.add(microsecondsOnce([] { Sink = readAndCountLines(FilePath); }));
+        engineUs.add(microsecondsOnce([&] { Sink = loadAndReadBack(lookups); }));
+        saveUs.add(microsecondsOnce([&] { Sink = generated.save(CopyPath); }));
+        fwriteUs.add(microsecondsOnce([&] { Sink = writeOnce(bytes); }));
     }
     std::remove(FilePath);
     std::remove(CopyPath);
 
-    std::printf("settings file: %d tabs x %d entries, %zu keys, %zu bytes\n", Tabs, Entries, keys.size(), bytes.size());
-    std::printf("load + read back every key in file order: %9.0f us\n", engineUs);
-    std::printf("floor (read the file, count line ends):   %9.0f us\n", floorUs);
-    std::printf("  ratio %.2f (goal: at most 4)\n", engineUs / floorUs);
-    std::printf("save the document:                        %9.0f us\n", saveUs);
-    std::printf("write the same bytes with one fwrite:     %9.0f us\n", fwriteUs);
-    std::printf("  ratio %.2f (goal: at most 4)\n", saveUs / fwriteUs);
+    std::printf("settings file: %d tabs x %d entries, %zu keys, %zu bytes; median of %d rounds (lowest..highest)\n",
+                Tabs, Entries, keys.size(), bytes.size(), Runs);
+    std::printf("load + read back every key in file order: %s\n", describe(engineUs, 1, "us").text);
+    std::printf("floor (read the file, count line ends):   %s\n", describe(floorUs, 1, "us").text);
+    std::printf("  ratio %s (goal: at most 4)\n", ratio(ratiosOf(engineUs, floorUs)).text);
+    std::printf("save the document:                        %s\n", describe(saveUs, 1, "us").text);
+    std::printf("write the same bytes with one fwrite:     %s\n", describe(fwriteUs, 1, "us").text);
+    std::printf("  ratio %s (goal: at most 4)\n", ratio(ratiosOf(saveUs, fwriteUs)).text);
     return 0;
 }

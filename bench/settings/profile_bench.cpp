@@ -45,17 +45,18 @@ int main()
     char path[MAX_PATH];
     if (!GetFullPathNameA("settings_profile_bench.ini", sizeof path, path, nullptr))
         return 1;
-    std::printf("one tab, 9 keys per entry, every key read once in file order; best of several runs\n");
+    std::printf("one tab, 9 keys per entry, every key read once in file order; median of the runs (lowest..highest)\n");
     std::printf("(engine: load the file and look every key up; system: one GetPrivateProfileStringA per key)\n");
-    std::printf("%8s %8s %14s %22s %8s\n", "entries", "keys", "engine us", "GetPrivateProfile us", "faster");
+    std::printf("%8s %8s %28s %32s %8s\n", "entries", "keys", "engine us", "GetPrivateProfile us", "faster");
     for (int entries : {16, 32, 64, 128, 255}) {
         CIni generated;
         std::vector<BenchKey> keys = buildBenchDocument(generated, 1, entries);
         if (!generated.save(path))
             return 1;
-        double engineUs = bestMicroseconds(30, [&] { Sink = engineLookups(path, keys); });
-        double profileUs = bestMicroseconds(5, [&] { Sink = profileLookups(path, keys); });
-        std::printf("%8d %8zu %14.0f %22.0f %7.0fx\n", entries, keys.size(), engineUs, profileUs, profileUs / engineUs);
+        Samples engineUs = microsecondRuns(30, [&] { Sink = engineLookups(path, keys); });
+        Samples profileUs = microsecondRuns(5, [&] { Sink = profileLookups(path, keys); });
+        std::printf("%8d %8zu %28s %32s %7.0fx\n", entries, keys.size(), describe(engineUs, 1, "us").text,
+                    describe(profileUs, 1, "us").text, profileUs.median() / engineUs.median());
     }
     DeleteFileA(path);
     return 0;

@@ -2,6 +2,8 @@
 // A generated settings document of realistic shape: tabs of entries with nine keys each
 // (paths with Shift-JIS names), as the launcher writes them.
 
+#include "bench_stats.h"
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -88,17 +90,21 @@ inline std::string readAll(const char* path)
     return bytes;
 }
 
-// Best time in microseconds of fn over several runs.
+// Microseconds of one run of fn.
 template <typename Fn>
-double bestMicroseconds(int runs, Fn fn)
+double microsecondsOnce(Fn fn)
 {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        fn();
-        double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-        if (us < best)
-            best = us;
-    }
-    return best;
+    auto start = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Microseconds of each of several runs of fn (bench_stats.h prints their median and spread).
+template <typename Fn>
+Samples microsecondRuns(int runs, Fn fn)
+{
+    Samples times;
+    for (int i = 0; i < runs; ++i)
+        times.add(microsecondsOnce(fn));
+    return times;
 }

@@ -3,6 +3,7 @@
 #include "app/lifecycle.h"
 #include "cache/bitmap_holder.h"
 #include "cache/entry_icons.h"
+#include "cache/icon_fetcher.h"
 #include "model/item_store.h"
 #include "model/path_relative.h"
 #include "model/tab_record.h"
@@ -48,7 +49,9 @@ bool entryIcon(int32_t tab, int32_t index, bool small, CellIcon* icon)
     icon->Icon = drawable.icon;
     icon->Colour = drawable.colour;
     icon->Mask = drawable.mask;
-    icon->Missing = drawable.copy.Attribute == ItemMissingAttribute || drawable.icon == nullptr;
+    // An entry whose pictures are still being fetched is drawn without icon, not as missing.
+    icon->Missing = drawable.copy.Attribute == ItemMissingAttribute ||
+                    (drawable.icon == nullptr && !entryIconPending(*drawable.entry));
     icon->Owned = drawable.owned;
     return true;
 }
@@ -98,6 +101,23 @@ void prepareGridDrawing(HWND window)
     createBackBuffers(window, client.right, client.bottom);
     createPaintBuffer(window, Grid.Layout.Columns * Grid.Layout.CellWidth, Grid.Layout.Rows * Grid.Layout.CellHeight);
     redrawGrid();
+}
+
+// The icon fetcher asks for the cells on screen first and redraws them as they arrive.
+bool entriesOnScreen(int32_t* tab, int32_t* first, int32_t* count)
+{
+    *tab = stripCurrentTab();
+    *first = firstVisibleIndex(Grid);
+    *count = visibleCellCount(Grid);
+    return *tab >= 0;
+}
+
+void redrawArrivedIcons()
+{
+    refreshIcons(true);
+    if (MainWindow != nullptr) {
+        InvalidateRect(MainWindow, nullptr, FALSE);
+    }
 }
 
 void eraseTabStripNext() { TabStrip.EraseNext = true; }
@@ -158,6 +178,9 @@ void installGridParts()
     fillPart(parts.applyCurrentStyle, applyCurrentStyle);
     fillPart(parts.openStylePage, openStylePage);
     fillPart(parts.centreBackgroundBitmap, centreBackgroundBitmap);
+
+    fillPart(IconFetchHooksInUse.visibleEntries, entriesOnScreen);
+    fillPart(IconFetchHooksInUse.redrawVisible, redrawArrivedIcons);
 
     LifecycleHooks& lifecycle = LifecycleHooksInUse;
     fillPart(lifecycle.applyStyle, applyStylePart);

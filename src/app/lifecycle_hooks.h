@@ -14,6 +14,12 @@ struct LifecycleHooks {
     // The cache archives: read at start, the changed ones written at every save.
     void (*loadCacheArchives)() = nullptr;
     void (*saveCacheArchives)() = nullptr;
+    // Icons missing from the caches: asked of the shell behind the window. Deferring begins
+    // before the entries are loaded, the fetching once the grid shows its first cells; it is
+    // stopped before the final save, which then writes what has been fetched.
+    void (*deferIconFetches)() = nullptr;
+    void (*startIconFetches)() = nullptr;
+    void (*stopIconFetches)() = nullptr;
 
     // Directory synchronisation of tabs.
     void (*loadDirectoryChangeFunctions)() = nullptr;

@@ -245,6 +245,7 @@ void initialise()
     killMainWindowTimers(window);
     DragAcceptFiles(window, hasRunMode(ViewMode) ? FALSE : TRUE);
 
+    callHook(LifecycleHooksInUse.deferIconFetches);
     if (loadSettingsDocument() == 1) {
         loadBindings(InfoBindings, InfoBindingCount);
         clampSavePeriod();
@@ -271,6 +272,7 @@ void initialise()
     callHook(LifecycleHooksInUse.updateScrollBar);
     clearSettingsDocument();
     finishByMode(window);
+    callHook(LifecycleHooksInUse.startIconFetches);
     InfoSettings.VersionMajor = 1;
     InfoSettings.VersionMiner = 5;
 }

@@ -175,6 +175,7 @@ void shutdown(HWND mainWindow, ShutdownCause cause)
     releaseHotkeysAndHook(mainWindow);
     callHook(LifecycleHooksInUse.stopAllTabSync);
     callHook(LifecycleHooksInUse.freeDirectoryChangeFunctions);
+    callHook(LifecycleHooksInUse.stopIconFetches);
     saveOrLetTheUserQuit(mainWindow);
     callHook(LifecycleHooksInUse.stopExitWaiter);
     clearItemStore();

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <new>
+#include <string_view>
 
 CFile::~CFile() = default;
 
@@ -151,8 +153,46 @@ bool CDirectory::setName(const char* text, size_t length)
     return true;
 }
 
+namespace {
+// Below this many entries comparing every name is as quick as the index.
+constexpr size_t IndexedEntries = 16;
+
+size_t nameHashOf(const char* name, size_t length)
+{
+    return std::hash<std::string_view>()(std::string_view(name, length));
+}
+}
+
+void CDirectory::indexNames() const
+{
+    byName_.reset(entries_.size());
+    for (const auto& entry : entries_) {
+        const char* name = entry->name();
+        const size_t hash = nameHashOf(name, entry->nameLength());
+        if (byName_.find(hash, [name](CFile* e) { return std::strcmp(e->name(), name) == 0; }) == nullptr) {
+            byName_.add(hash, entry.get());
+        }
+    }
+    indexed_ = true;
+}
+
 CFile* CDirectory::findEntry(const char* name) const
 {
+    if (entries_.size() >= IndexedEntries && !indexed_) {
+        try {
+            indexNames();
+        } catch (const std::bad_alloc&) {
+            indexed_ = false;  // compared one by one below
+        }
+    }
+    if (entries_.size() >= IndexedEntries && indexed_) {
+        CFile** hit = byName_.find(nameHashOf(name, std::strlen(name)),
+                                   [name](CFile* e) { return std::strcmp(e->name(), name) == 0; });
+        if (hit != nullptr) {
+            return *hit;
+        }
+        // A miss is looked for once more by comparing, should a name have changed unseen.
+    }
     for (const auto& entry : entries_) {
         if (std::strcmp(entry->name(), name) == 0) {
             return entry.get();
@@ -182,7 +222,25 @@ CFile* CDirectory::appendEntry(const char* name, size_t length)
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
-    return entries_.back().get();
+    CFile* added = entries_.back().get();
+    if (indexed_) {
+        const char* text = added->name();
+        const size_t hash = nameHashOf(text, added->nameLength());
+        try {
+            if (byName_.find(hash, [text](CFile* e) { return std::strcmp(e->name(), text) == 0; }) == nullptr) {
+                byName_.add(hash, added);
+            }
+        } catch (const std::bad_alloc&) {
+            indexed_ = false;  // built again at the next lookup
+        }
+    }
+    return added;
+}
+
+bool CDirectory::renameEntry(CFile* entry, const char* name, size_t length)
+{
+    indexed_ = false;
+    return entry != nullptr && entry->setName(name, length);
 }
 
 bool CDirectory::removeEntry(const char* name)
@@ -190,6 +248,7 @@ bool CDirectory::removeEntry(const char* name)
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         if (std::strcmp((*it)->name(), name) == 0) {
             entries_.erase(it);
+            indexed_ = false;
             return true;
         }
     }
@@ -198,6 +257,7 @@ bool CDirectory::removeEntry(const char* name)
 
 void CDirectory::clearEntries()
 {
+    indexed_ = false;
     entries_.clear();
 }
 

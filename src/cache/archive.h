@@ -4,6 +4,8 @@
 // children form a circular doubly linked sibling list in order of creation.
 // Nothing here locks: callers hold the cache lock (cache_store.h) while they use it.
 
+#include "base/flat_index.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -88,7 +90,12 @@ public:
     CDirectory* parent() const { return parent_; }
 
     const std::vector<std::unique_ptr<CFile>>& entries() const { return entries_; }
+    // The first entry of that name. A directory of many entries (a tab's folder holds two
+    // per file) keeps an index of its names, so a lookup does not compare every name.
     CFile* findEntry(const char* name) const;
+    // Gives an entry of this directory a new name (false, and the old name kept, when the
+    // name cannot be had).
+    bool renameEntry(CFile* entry, const char* name, size_t length);
     // Makes room for `count` more entries (a hint: false only when memory runs out).
     bool reserveEntries(size_t count);
     // Appends a new entry of that name; none when memory runs out.
@@ -111,6 +118,12 @@ private:
     static void appendSibling(CDirectory* first, CDirectory* newcomer);
     // Unlinks `member` from its circle; `first` is updated when it was the first member.
     static void unlinkSibling(CDirectory*& first, CDirectory* member);
+
+    // Built on the first lookup among enough entries, kept up by appendEntry, dropped by
+    // every other change of the entries. Hits are checked against the names themselves.
+    void indexNames() const;
+    mutable FlatIndex<CFile*> byName_;
+    mutable bool indexed_ = false;
 
     std::vector<std::unique_ptr<CFile>> entries_;
     char name_[256] = {};

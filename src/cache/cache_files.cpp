@@ -35,14 +35,15 @@ void loadOne(int archive)
     }
     // The boxes belong to the main window, which start-up has made by now.
     HWND owner = MainWindow;
-    if (!verifyArchiveFile(path)) {
+    CacheFileLoad file = loadCacheFile(path, archive);
+    if (!file.verified) {
         if (showMessage(owner, instance, CaptionError, ChangedCacheStyle, ChangedCacheText, path) == IDYES) {
-            readArchiveFile(path, archive);
+            loadUnverifiedCacheFile(file, archive);
             CacheDirty[archive] = 1;
         }
         return;
     }
-    ArchiveReadReport report = readArchiveFile(path, archive);
+    const ArchiveReadReport& report = file.report;
     if (report.result != ArchiveReadResult::Complete) {
         showMessage(owner, instance, CaptionError, MB_ICONHAND, BrokenCacheText, path);
         clearArchive(archive);

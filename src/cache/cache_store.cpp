@@ -202,7 +202,7 @@ int renameEntry(const char* directory, const char* name, const char* newName, in
     }
     CDirectory* d = a->findDirectory(directory);
     CFile* entry = d != nullptr ? d->findEntry(name) : nullptr;
-    if (entry == nullptr || !entry->setName(newName, std::strlen(newName))) {
+    if (entry == nullptr || !d->renameEntry(entry, newName, std::strlen(newName))) {
         return 0;
     }
     markDirty(archive);
@@ -332,26 +332,34 @@ bool saveArchive(const char* path, int archive)
     return true;
 }
 
-ArchiveReadReport readArchiveFile(const char* path, int archive)
+namespace {
+// Adds the file's bytes to the archive; the entries share slices of them, and the buffer
+// lives while one uses it.
+ArchiveReadReport readIntoArchive(std::shared_ptr<uint8_t[]> image, size_t size, int archive)
 {
     CacheLock lock;
     CArchive* a = cacheArchive(archive);
-    std::shared_ptr<uint8_t[]> image;
-    size_t size = 0;
-    if (a == nullptr) {
+    if (a == nullptr || !image) {
         return {};
     }
     a->signature = ArchiveSignature;
-    if (!readWholeFile(path, image, size)) {
-        return {};
-    }
-    // The entries share slices of the file's bytes; the buffer lives while one uses it.
     ArchiveReadReport report = readArchiveImage(*a, std::shared_ptr<const uint8_t[]>(std::move(image)), size,
                                                 entryCheckOf(archive));
     if (report.result == ArchiveReadResult::Complete) {
         CacheDirty[archive] = 0;
     }
     return report;
+}
+}
+
+ArchiveReadReport readArchiveFile(const char* path, int archive)
+{
+    std::shared_ptr<uint8_t[]> image;
+    size_t size = 0;
+    if (cacheArchive(archive) == nullptr || !readWholeFile(path, image, size)) {
+        return {};
+    }
+    return readIntoArchive(std::move(image), size, archive);
 }
 
 bool loadArchive(const char* path, int archive)
@@ -363,6 +371,30 @@ bool verifyArchiveFile(const char* path)
 {
     std::vector<uint8_t> image;
     return readWholeFile(path, image) && archiveChecksumMatches(image.data(), image.size());
+}
+
+CacheFileLoad loadCacheFile(const char* path, int archive)
+{
+    CacheFileLoad file;
+    if (cacheArchive(archive) == nullptr || !readWholeFile(path, file.image, file.size)) {
+        file.image.reset();
+        return file;
+    }
+    file.read = true;
+    file.verified = archiveChecksumMatches(file.image.get(), file.size);
+    if (file.verified) {
+        file.report = readIntoArchive(std::move(file.image), file.size, archive);
+        file.image.reset();
+    }
+    return file;
+}
+
+ArchiveReadReport loadUnverifiedCacheFile(CacheFileLoad& file, int archive)
+{
+    if (!file.read || file.verified) {
+        return {};
+    }
+    return readIntoArchive(std::move(file.image), file.size, archive);
 }
 
 bool acceptsCacheEntry(int archive, const uint8_t* data, uint32_t size)

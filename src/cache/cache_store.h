@@ -11,6 +11,7 @@
 #include "cache/archive.h"
 #include "cache/archive_image.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -67,6 +68,20 @@ bool saveArchive(const char* path, int archive);
 bool loadArchive(const char* path, int archive);
 ArchiveReadReport readArchiveFile(const char* path, int archive);
 bool verifyArchiveFile(const char* path);
+
+// The start-up load of one cache file: the file is read once and checksummed in one pass;
+// a verified file is then loaded from that same buffer (the entries share it). A file that
+// cannot be read or whose checksum differs is not loaded, but its bytes are kept, so that
+// loadUnverifiedCacheFile can load them when the user asks for it without reading again.
+struct CacheFileLoad {
+    bool read = false;      // the whole file was read
+    bool verified = false;  // and its stored checksum matches its content
+    ArchiveReadReport report;  // of the load of a verified file
+    std::shared_ptr<uint8_t[]> image;  // the bytes of a file that was read but not verified
+    size_t size = 0;
+};
+CacheFileLoad loadCacheFile(const char* path, int archive);
+ArchiveReadReport loadUnverifiedCacheFile(CacheFileLoad& file, int archive);
 
 // What each archive accepts at load: icon pictures in their exact sizes, valid region data.
 bool acceptsCacheEntry(int archive, const uint8_t* data, uint32_t size);

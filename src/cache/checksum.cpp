@@ -73,6 +73,11 @@ const uint32_t* doubledTable()
 inline uint32_t step(const uint32_t* doubled, uint32_t sum, uint8_t byte)
 {
     const uint32_t* row = doubled + byte;
+#if defined(__GNUC__) && !defined(__clang__)
+    // GCC folds the two additions back into one index that waits for the sum, which puts an
+    // extra addition on the chain (about 12% slower); an opaque row keeps it off.
+    asm("" : "+r"(row));
+#endif
     return row[sum & 0xFF] ^ (sum >> 8);
 }
 }

@@ -5,6 +5,7 @@
 #include "cache/cache_store.h"
 #include "cache/drawable_icons.h"
 #include "cache/entry_pictures.h"
+#include "cache/icon_fetcher.h"
 #include "cache/icon_maintenance.h"
 #include "cache/shared_icons.h"
 #include "model/item_store.h"
@@ -85,6 +86,9 @@ void loadEntryIcons(ItemRecord& entry, const char* directory)
         return;
     }
     if (!hasEntry(directory, entry.Name, IconCacheArchive)) {
+        if (deferEntryIconFetch(entry, directory)) {
+            return;  // the pictures come from the icon fetcher
+        }
         cacheIntoDirectory(directory, entry.FilePath, entry.Name, IconCacheArchive, SmallIconCacheArchive);
     }
     attachStandardIcons(entry, directory);
@@ -113,7 +117,7 @@ bool makeDisplayIcon(DisplayIcon& out, int32_t tab, int32_t position, bool small
             out.mask = kept->mask.get();
             out.icon = kept->icon.get();
         }
-    } else {
+    } else if (!entryIconPending(*entry)) {
         out.icon = shellIconOf(entry->FilePath, small);
         out.owned = out.icon != nullptr;
     }

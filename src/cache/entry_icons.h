@@ -28,9 +28,10 @@ bool cacheEntryIcons(char* directoryOut, int32_t tab, const char* filePath, cons
                      int largeArchive, int smallArchive);
 
 // Attaches pictures to a new entry (custom ones first when UserIcon is set; fetched from the
-// shell when the archive lacks them; shared by type where the type allows). Without a
-// directory nothing is attached and the entry is drawn from the shell. Pictures already
-// in the archives are attached with attachCachedIcons (entry_pictures.h).
+// shell when the archive lacks them, or left to the icon fetcher while it takes requests;
+// shared by type where the type allows). Without a directory nothing is attached and the
+// entry is drawn from the shell. Pictures already in the archives are attached with
+// attachCachedIcons (entry_pictures.h).
 void loadEntryIcons(ItemRecord& entry, const char* directory);
 
 // The drawable working copy of an entry. The caller releases it with releaseDisplayIcon
@@ -45,9 +46,10 @@ struct DisplayIcon {
     // pictures) and go with the release; otherwise they are the kept ones of its pictures.
     bool owned = false;
 };
-// False when the entry does not exist. With `noIcon`, or for a missing file, no objects are
-// given; otherwise they are the kept objects of the entry's pictures (made the first time
-// they are drawn), or the shell's icon when the entry has no pictures of that size.
+// False when the entry does not exist. With `noIcon`, for a missing file, or while the icon
+// fetcher still works on the entry's pictures, no objects are given; otherwise they are the
+// kept objects of the entry's pictures (made the first time they are drawn), or the shell's
+// icon when the entry has no pictures of that size.
 bool makeDisplayIcon(DisplayIcon& out, int32_t tab, int32_t position, bool small, bool noIcon);
 void releaseDisplayIcon(DisplayIcon& icon);
 

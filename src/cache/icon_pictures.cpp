@@ -49,13 +49,10 @@ bool fetchAndPut(const char* directory, int archive, const char* filePath, const
     if (directory == nullptr || filePath == nullptr || name == nullptr) {
         return false;
     }
-    ScopedIcon icon(shellIconOf(filePath, small));
-    if (!icon) {
-        return false;
-    }
     std::vector<uint8_t> colour;
     std::vector<uint8_t> mask;
-    return iconPictures(icon.get(), size, colour, mask) && putPictures(directory, archive, name, colour, mask, replace);
+    return shellIconPictures(filePath, size, small, colour, mask) &&
+           putPictures(directory, archive, name, colour, mask, replace);
 }
 }
 
@@ -98,6 +95,19 @@ bool iconPictures(HICON icon, int size, std::vector<uint8_t>& colour, std::vecto
         readBits(dc.get(), colourBitmap.get(), size, 32, colour);
     }
     return readBits(dc.get(), maskBitmap.get(), size, 16, mask);
+}
+
+bool shellIconPictures(const char* filePath, int size, bool small, std::vector<uint8_t>& colour,
+                       std::vector<uint8_t>& mask)
+{
+    ScopedIcon icon(shellIconOf(filePath, small));
+    return icon && iconPictures(icon.get(), size, colour, mask);
+}
+
+bool storeIconPictures(const char* directory, int archive, const char* name, const std::vector<uint8_t>& colour,
+                       const std::vector<uint8_t>& mask)
+{
+    return directory != nullptr && name != nullptr && putPictures(directory, archive, name, colour, mask, false);
 }
 
 bool storeShellIcon(const char* directory, int archive, const char* filePath, const char* name, int size,

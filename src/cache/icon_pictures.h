@@ -28,6 +28,15 @@ extern std::atomic<uint32_t> ShellIconRequests;
 // The colour and mask pictures of an icon at size x size; false when they cannot be had.
 bool iconPictures(HICON icon, int size, std::vector<uint8_t>& colour, std::vector<uint8_t>& mask);
 
+// The shell's icon of a file at size x size as its two pictures; false when the shell gives
+// no icon or the pictures cannot be had. Touches no archive (a worker thread may call it).
+bool shellIconPictures(const char* filePath, int size, bool small, std::vector<uint8_t>& colour,
+                       std::vector<uint8_t>& mask);
+// Stores a picture pair as `name` and `name` + "_Mask" in the archive's directory; true when
+// both were stored.
+bool storeIconPictures(const char* directory, int archive, const char* name, const std::vector<uint8_t>& colour,
+                       const std::vector<uint8_t>& mask);
+
 // Fetches the file's icon and stores (or, with `replace`, replaces) its pictures as `name`
 // and `name` + "_Mask" in the archive's directory. Storing: true when the shell gave an icon
 // and both pictures were stored; replacing: the result of the mask's replacement.

@@ -6,18 +6,14 @@
 #include "model/sort.h"
 #include "settings/settings_tables.h"
 
-namespace {
-
-int compareLocale(const char* a, const char* b)
+int compareItemNames(const char* a, const char* b)
 {
     return lstrcmpA(a, b);
 }
 
-}  // namespace
-
 void sortTab(int32_t last, int32_t tab, int32_t mode)
 {
-    sortTabWith(last, tab, mode, compareLocale);
+    sortTabWith(last, tab, mode, compareItemNames);
 }
 
 bool runSortCommand(int32_t command, int32_t tab)

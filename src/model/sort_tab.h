@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+// The program's name order: lstrcmpA, the user's locale order.
+int compareItemNames(const char* a, const char* b);
 // Sorts positions 0..last of a tab in a comparison mode (SortCompareMode).
 void sortTab(int32_t last, int32_t tab, int32_t mode);
 // Sort commands 21 (by name), 22 (by count), 23 (count then name), 24 (none): sets the

@@ -311,3 +311,41 @@ TEST(ArchiveTree, EntryNamesAcrossTheInlineLimit)
         EXPECT_EQ(f.nameLength(), length);
     }
 }
+
+TEST(ArchiveTree, ManyEntriesAreFoundThroughTheirNamesAfterEveryKindOfChange)
+{
+    CDirectory d;
+    auto add = [&](const std::string& name) { return d.appendEntry(name.c_str(), name.size()); };
+    for (int n = 0; n < 40; ++n) {
+        ASSERT_NE(add("app" + std::to_string(n) + ".exe"), nullptr);
+    }
+    CFile* firstTwin = add("twin");
+    EXPECT_EQ(d.findEntry("app7.exe"), d.entries()[7].get());  // builds the index
+    CFile* secondTwin = add("twin");                           // kept up by appending
+    CFile* late = add("late.exe");
+    EXPECT_EQ(d.findEntry("twin"), firstTwin) << "the first of a name wins";
+    EXPECT_EQ(d.findEntry("late.exe"), late);
+    EXPECT_EQ(d.findEntry("app40.exe"), nullptr);
+
+    ASSERT_TRUE(d.renameEntry(late, "renamed.exe", 11));
+    EXPECT_EQ(d.findEntry("late.exe"), nullptr);
+    EXPECT_EQ(d.findEntry("renamed.exe"), late);
+
+    ASSERT_TRUE(d.removeEntry("twin"));
+    EXPECT_EQ(d.findEntry("twin"), secondTwin);
+    ASSERT_TRUE(d.removeEntry("app7.exe"));
+    EXPECT_EQ(d.findEntry("app7.exe"), nullptr);
+    EXPECT_EQ(d.findEntry("app8.exe"), d.entries()[7].get());
+
+    // A name changed on the entry itself is still found.
+    d.findEntry("app9.exe");
+    ASSERT_TRUE(d.entries()[0]->setName("direct", 6));
+    EXPECT_EQ(d.findEntry("direct"), d.entries()[0].get());
+
+    d.clearEntries();
+    EXPECT_EQ(d.findEntry("app9.exe"), nullptr);
+    for (int n = 0; n < 20; ++n) {
+        add("again" + std::to_string(n));
+    }
+    EXPECT_EQ(d.findEntry("again19"), d.entries()[19].get());
+}

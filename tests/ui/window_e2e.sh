@@ -102,7 +102,7 @@ start_zelk() {
   [ -n "$hold_pid" ] || hold_desktop || return 1
   local home=${home:-$work} exe=${exe:-./zelk.exe}
   cp "$bin/bin/zelk.exe" "$home/"
-  printf '[System]\r\nMutex=%s\r\nUseCache=0\r\n' "${mutex:-0}" >"$home/sys.ini"
+  printf '[System]\r\nMutex=%s\r\nUseCache=%d\r\n' "${mutex:-0}" "${use_cache:-0}" >"$home/sys.ini"
   cp "$home/default.ini" "$work/default.ini.start" 2>/dev/null
   # The pointer stays off the window, so that no tooltip covers the samples.
   xdotool mousemove 1200 1000 >/dev/null 2>&1
@@ -501,6 +501,38 @@ scenario_drop_shift() {
   check "nothing registered by a Shift drop" "$(saved_value Main_Total)" "1"
 }
 
+# A start without cache files: the window shows at once while the icons are fetched behind
+# it; closing at once (icons still pending) ends the program cleanly with every entry saved,
+# and a run that lets the fetching finish writes both icon caches.
+scenario_cold_icons() {
+  local programs=() p n
+  for p in "$WINEPREFIX"/drive_c/windows/system32/*.exe; do programs+=("C:\\windows\\system32\\$(basename "$p")"); done
+  [ ${#programs[@]} -gt 10 ] || { fail "no programs in the prefix"; return; }
+  {
+    printf '[Info]\nFileCheck = 0\n\n'
+    tab_info One Two
+    for tab in One Two; do
+      printf '[Tab_%s]\n%s_Total = 60\n' "$tab" "$tab"
+      for n in $(seq 0 59); do entry "$tab" "$n" "${programs[$((n % ${#programs[@]}))]}"; done
+      printf '\n'
+    done
+  } | write_ini
+  use_cache=1
+  start_zelk || { use_cache=0; return; }
+  close_zelk
+  check "entries saved after closing with icons pending" "$(saved_value Two_Total)" "60"
+  start_zelk || { use_cache=0; return; }
+  sleep 2
+  close_zelk
+  use_cache=0
+  local archive size
+  for archive in Cache.arc CacheSmall.arc; do
+    size=$(stat -c %s "$work/Cache/$archive" 2>/dev/null || echo 0)
+    [ "$size" -gt 1000 ] || fail "$archive was not written ($size bytes)"
+  done
+  check "entries saved" "$(saved_value One_Total)" "60"
+}
+
 # Small damaged or hand-edited files, one run each: after a start and a close either every
 # entry is still in default.ini, or a complete copy of the original lies beside it and the
 # user was told its name; a second run keeps that copy and the .bak of the state before it.
@@ -567,17 +599,15 @@ scenario_settings_files() {
 
 # A small file system of its own, mapped as drive G: with the program in its root.
 disk=
-# A small disk that holds the program and its files with a little room to spare: its
-# size follows zelk.exe (which carries debug information and grows with the program).
-small_disk_size() {
-  echo "$(( $(stat -c %s "$bin/bin/zelk.exe") / 1048576 + 2 ))m"
-}
 mount_disk() {
   disk=$work/disk
   mkdir -p "$disk"
   mount -t tmpfs -o size=$1 tmpfs "$disk" || { fail "cannot mount a tmpfs (needs root)"; disk=; return 1; }
   ln -sfn "$disk" "$WINEPREFIX/dosdevices/g:"
 }
+# Room for the program, its files and a little more: a fixed size broke the scenarios as
+# soon as the (unoptimised) program outgrew it.
+disk_room() { echo $(($(stat -c %s "$bin/bin/zelk.exe") + 2 * 1024 * 1024)); }
 unmount_disk() {
   [ -n "$disk" ] || return 0
   rm -f "$WINEPREFIX/dosdevices/g:"
@@ -592,7 +622,7 @@ settings_with_entries() {
 
 scenario_full_disk() {
   settings_with_entries
-  mount_disk "$(small_disk_size)" || return
+  mount_disk "$(disk_room)" || return
   cp "$work/default.ini" "$disk/default.ini"
   # Only the start-up is let in; then the disk is filled to the last byte.
   home=$disk exe='G:\zelk.exe' start_zelk || { unmount_disk; return; }
@@ -622,7 +652,7 @@ scenario_full_disk() {
 
 scenario_read_only_folder() {
   settings_with_entries
-  mount_disk "$(small_disk_size)" || return
+  mount_disk "$(disk_room)" || return
   cp "$work/default.ini" "$disk/default.ini"
   cp "$bin/bin/zelk.exe" "$disk/"
   printf '[System]\r\nMutex=0\r\nUseCache=0\r\n' >"$disk/sys.ini"
