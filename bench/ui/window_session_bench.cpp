@@ -3,7 +3,8 @@
 //   - the peak working set of the process after start and after showing every tab;
 //   - a tab switch (the strip's wheel handler, which composes the new tab's grid, then the
 //     paint of the window) against a bare message round trip to the same window, for the
-//     first visit of each tab and for visits of tabs already shown.
+//     first visit of each tab and for visits of tabs already shown; and the two halves of
+//     a switch apart.
 // Figures are medians over the rounds, with the lowest and highest value.
 #include <windows.h>
 #include <psapi.h>
@@ -48,21 +49,32 @@ void roundTrip(HWND window)
     SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &answer);
 }
 
+struct SwitchTimes {
+    double handler = 0;  // the strip's wheel handler: selection, scroll range, grid composed
+    double paint = 0;    // painting what it left invalid, until the window answers again
+};
+
 // One notch of the wheel over the strip selects the next (forward) or previous tab; the
 // window is painted before the step counts as done.
-void switchTab(HWND window, HWND strip, bool forward)
+SwitchTimes switchTab(HWND window, HWND strip, bool forward)
 {
+    SwitchTimes times;
     const short delta = forward ? -WHEEL_DELTA : WHEEL_DELTA;
-    DWORD_PTR answer = 0;
-    SendMessageTimeoutA(strip, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0, SMTO_NORMAL, 60000,
-                        &answer);
-    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    roundTrip(window);
+    times.handler = milliseconds([&] {
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutA(strip, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0, SMTO_NORMAL, 60000,
+                            &answer);
+    });
+    times.paint = milliseconds([&] {
+        RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        roundTrip(window);
+    });
+    return times;
 }
 
 struct Figures {
     std::vector<double> emptyPeak, fullStartPeak, fullPeak;
-    std::vector<double> roundTrips, firstVisits, revisits;
+    std::vector<double> roundTrips, firstVisits, revisits, handlers, paints;
 };
 
 bool runEmpty(const std::string& folder, Figures& figures)
@@ -92,8 +104,10 @@ bool runFull(const std::string& folder, Figures& figures)
     for (int pass = 0; pass < 2; ++pass) {
         for (int step = 0; step < Tabs - 1; ++step) {
             figures.roundTrips.push_back(milliseconds([&] { roundTrip(program.window); }));
-            const double spent = milliseconds([&] { switchTab(program.window, strip, pass == 0); });
-            (pass == 0 ? figures.firstVisits : figures.revisits).push_back(spent);
+            const SwitchTimes times = switchTab(program.window, strip, pass == 0);
+            (pass == 0 ? figures.firstVisits : figures.revisits).push_back(times.handler + times.paint);
+            figures.handlers.push_back(times.handler);
+            figures.paints.push_back(times.paint);
         }
     }
     figures.fullPeak.push_back(peakWorkingSet(program));
@@ -154,5 +168,7 @@ int main()
     printSpread("message round trip", figures.roundTrips, "ms", trip);
     printSpread("tab switch, first visit of the tab", figures.firstVisits, "ms", trip);
     printSpread("tab switch, tab shown before", figures.revisits, "ms", trip);
+    printSpread("  of which the wheel handler (every visit)", figures.handlers, "ms", trip);
+    printSpread("  of which the paint (every visit)", figures.paints, "ms", trip);
     return 0;
 }

@@ -9,6 +9,18 @@ namespace {
 
 HWND scrollBar() { return gridWindow(GridLinks.ScrollBar); }
 
+// Whether the bar shows this range already: setting it again would only draw the bar anew
+// (a tab switch between tabs of the same size keeps the range).
+bool barShows(HWND bar, const SCROLLINFO& wanted, bool enabled)
+{
+    SCROLLINFO shown = {};
+    shown.cbSize = sizeof shown;
+    shown.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    return (IsWindowEnabled(bar) != FALSE) == enabled && GetScrollInfo(bar, SB_CTL, &shown) &&
+           shown.nMin == wanted.nMin && shown.nMax == wanted.nMax && shown.nPage == wanted.nPage &&
+           shown.nPos == wanted.nPos;
+}
+
 void showScrollRange()
 {
     HWND bar = scrollBar();
@@ -18,16 +30,19 @@ void showScrollRange()
     const GridScroll& scroll = Grid.Scroll;
     SCROLLINFO info = {};
     info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     if (scroll.Enabled) {
-        EnableWindow(bar, TRUE);
-        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-        info.nMin = 0;
         info.nMax = scroll.Max;
         info.nPage = static_cast<UINT>(scroll.Page);
         info.nPos = scroll.Position;
+    }
+    if (barShows(bar, info, scroll.Enabled)) {
+        return;
+    }
+    if (scroll.Enabled) {
+        EnableWindow(bar, TRUE);
         SetScrollInfo(bar, SB_CTL, &info, TRUE);
     } else {
-        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
         SetScrollInfo(bar, SB_CTL, &info, FALSE);
         EnableWindow(bar, FALSE);
     }

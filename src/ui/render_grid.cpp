@@ -439,6 +439,12 @@ void paintGrid(HWND window)
     const GridLayout& layout = Grid.Layout;
     const int width = layout.Columns * layout.CellWidth;
     const int height = layout.Rows * layout.CellHeight;
+    // Nothing left to update (the paint was asked for after the window had been painted):
+    // everything drawn would be clipped away.
+    if (IsRectEmpty(&paint.rcPaint)) {
+        EndPaint(window, &paint);
+        return;
+    }
     RECT painted = {};
     if (dc != nullptr && buffers.Paint.ready() && buffers.Composite.ready()) {
         BitBlt(buffers.Paint.Dc, 0, 0, buffers.Paint.Width, buffers.Paint.Height, buffers.Composite.Dc, 0, 0,

@@ -148,6 +148,12 @@ void paintStatusBar(HWND statusBar)
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(statusBar, &paint);
+    // A paint with nothing left to update (one asked for after the bar was painted) would
+    // compose the whole bar only to have it clipped away.
+    if (IsRectEmpty(&paint.rcPaint)) {
+        EndPaint(statusBar, &paint);
+        return;
+    }
     RECT client;
     GetClientRect(statusBar, &client);
     RenderBuffer& buffer = GridSurfaces.Status;

@@ -10,6 +10,18 @@
 namespace {
 constexpr int DesktopBackgroundVersion = 8;
 
+// Normal and bold caption fonts, made once instead of once per caption and paint.
+ScopedFont CaptionFonts[2];
+
+HFONT captionFont(bool selected)
+{
+    ScopedFont& font = CaptionFonts[selected ? 1 : 0];
+    if (!font) {
+        font.reset(createTabCaptionFont(selected));
+    }
+    return font.get();
+}
+
 void fillBackground(HDC dc, const RECT& rect, TabDrawSettings& draw, HWND strip)
 {
     int width = rect.right - rect.left;
@@ -49,9 +61,21 @@ HFONT createTabCaptionFont(bool selected)
                        0x11, "ＭＳ ゴシック");
 }
 
+void releaseTabCaptionFonts()
+{
+    for (ScopedFont& font : CaptionFonts) {
+        font.reset();
+    }
+}
+
 void drawTabItem(const DRAWITEMSTRUCT* item)
 {
     if (item == nullptr || TabStrip.CaptionDC == nullptr) {
+        return;
+    }
+    // The control asks for every tab it shows; a caption outside the part being painted
+    // would only be clipped away.
+    if (!RectVisible(item->hDC, &item->rcItem)) {
         return;
     }
     int slot = static_cast<int>(item->itemID);
@@ -76,9 +100,8 @@ void drawTabItem(const DRAWITEMSTRUCT* item)
     tab.cchTextMax = sizeof text;
     SendMessageA(item->hwndItem, TCM_GETITEMA, item->itemID, reinterpret_cast<LPARAM>(&tab));
 
-    ScopedGdiObject<HFONT> font(createTabCaptionFont((item->itemState & ODS_SELECTED) != 0));
     {
-        ScopedSelection selected(buffer, font.get());
+        ScopedSelection selected(buffer, captionFont((item->itemState & ODS_SELECTED) != 0));
         SIZE extent = {};
         int length = lstrlenA(text);
         GetTextExtentPoint32A(buffer, text, length, &extent);

@@ -8,3 +8,7 @@ void drawTabItem(const DRAWITEMSTRUCT* item);
 
 // The caption font: "ＭＳ ゴシック" 12 pixels high, bold for the selected tab.
 HFONT createTabCaptionFont(bool selected);
+
+// The two caption fonts are made on first use and kept for every later caption (their
+// look never changes); the strip's WM_DESTROY gives them back.
+void releaseTabCaptionFonts();

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "base/run_mode.h"
+#include "ui/main_window.h"
 #include "ui/tab_strip.h"
 #include "ui/tab_strip_draw.h"
 #include "ui/tab_strip_menu.h"
@@ -64,7 +65,7 @@ LRESULT onNotify(HWND strip, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (header->code == static_cast<UINT>(TCN_SELCHANGE)) {
         TabStrip.EraseNext = true;
-        refreshAfterTabChange();
+        refreshAfterTabSwitch();
     } else {
         redrawOnly();
     }
@@ -77,6 +78,18 @@ void onWheel(HWND strip, WPARAM wParam)
     int current = currentTab(strip);
     selectTab(strip, delta == WheelNotch ? current - 1 : current + 1);
 }
+}
+
+void refreshAfterTabSwitch()
+{
+    callPart(WindowParts.updateScrollRange);
+    callPart(WindowParts.redrawGrid);
+    if (MainWindow != nullptr) {
+        RedrawWindow(MainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
+    }
+    if (MainChildren.StatusBar != nullptr) {
+        InvalidateRect(MainChildren.StatusBar, nullptr, FALSE);
+    }
 }
 
 void refreshAfterTabChange()
@@ -127,6 +140,7 @@ LRESULT CALLBACK tabStripProc(HWND strip, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_DESTROY: {
         releaseTabCaptionBitmap();
+        releaseTabCaptionFonts();
         deleteTabBackgrounds();
         WNDPROC own = TabStrip.ControlProcedure;
         SetWindowLongPtrA(strip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));

@@ -21,6 +21,10 @@ LRESULT CALLBACK tabStripProc(HWND strip, UINT message, WPARAM wParam, LPARAM lP
 
 // Scroll range, grid redraw and an invalidation of the main window without erasing.
 void refreshAfterTabChange();
+// The same after another tab was selected, with only what shows the tab invalidated: the
+// grid and the status bar. The strip has invalidated its changed tabs itself, and the
+// scroll bar draws itself when its range changes.
+void refreshAfterTabSwitch();
 
 // One tab command (1075 to 1085).
 void runTabCommand(HWND strip, WORD command);

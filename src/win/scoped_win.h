@@ -86,6 +86,7 @@ private:
 };
 
 using ScopedBitmap = ScopedGdiObject<HBITMAP>;
+using ScopedFont = ScopedGdiObject<HFONT>;
 
 // A window's device context from GetDC, given back with ReleaseDC.
 class ScopedWindowDc {

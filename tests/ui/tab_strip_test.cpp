@@ -9,10 +9,15 @@
 #include "../../src/resources/window_ids.h"
 #include "base/run_mode.h"
 #include "cache/cache_store.h"
+#include "model/item_store.h"
 #include "model/tab_record.h"
 #include "settings/ini.h"
+#include "app/grid_parts.h"
 #include "support/restore_globals.h"
 #include "support/test_system.h"
+#include "ui/grid_scroll.h"
+#include "ui/grid_sources.h"
+#include "ui/main_window.h"
 #include "ui/tab_dialogs.h"
 #include "ui/tab_strip.h"
 #include "ui/tab_strip_draw.h"
@@ -22,6 +27,13 @@
 
 namespace {
 using TabStripTest = WindowTest;
+
+// A part of the screen where no window of the tests that run beside these lies (the grid
+// window's suite keeps its window shown at the main window's usual place).
+void moveToQuietPlace(HWND window)
+{
+    SetWindowPos(window, nullptr, 700, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 std::string tabName(HWND strip, int position)
 {
@@ -402,6 +414,7 @@ TEST_F(CaptionTest, BackgroundFollowsTheFillKindAndADesktopUnderCompositionBecom
     const COLORREF end = RGB(0, 0, 200);
     const COLORREF screen = RGB(0, 128, 255);
     // What the screen shows under the tab (the hidden window leaves the desktop there).
+    moveToQuietPlace(window);
     POINT origin = {0, 0};
     ClientToScreen(strip, &origin);
     HDC desktop = GetDC(nullptr);
@@ -489,5 +502,112 @@ TEST_F(CaptionTest, TextIsCentredInTheTab)
         EXPECT_NEAR((left + right) / 2.0, (c.rect.left + c.rect.right) / 2.0, 3.0) << c.rect.left;
         EXPECT_NEAR((top + bottom) / 2.0, (c.rect.top + c.rect.bottom) / 2.0, 3.0) << c.rect.left;
     }
+}
+}
+
+namespace {
+// Tab switches with the grid connected the way the program connects it.
+struct TabSwitchTest : TabStripTest {
+    GridSources savedLinks;
+    void SetUp() override
+    {
+        TabStripTest::SetUp();
+        savedLinks = GridLinks;
+        installGridParts();
+        bar = MainChildren.ScrollBar;
+        barProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(countRangeSettings)));
+        rangeSettings = 0;
+    }
+    void TearDown() override
+    {
+        SetWindowLongPtrA(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(barProcedure));
+        GridLinks = savedLinks;
+        TabStripTest::TearDown();
+    }
+    void addEntries(int tab, int count)
+    {
+        ItemFields fields = {};
+        lstrcpyA(fields.FilePath, "C:\\nowhere\\entry.exe");
+        for (int i = 0; i < count; ++i) {
+            ASSERT_GE(addItem(fields, tab, 0, nullptr), 0);
+        }
+    }
+    SCROLLINFO shown() const
+    {
+        SCROLLINFO info = {};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_ALL;
+        GetScrollInfo(bar, SB_CTL, &info);
+        return info;
+    }
+    // Every SetScrollInfo on the bar arrives as SBM_SETSCROLLINFO.
+    static LRESULT CALLBACK countRangeSettings(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == SBM_SETSCROLLINFO) {
+            ++rangeSettings;
+        }
+        return CallWindowProcA(barProcedure, window, message, wParam, lParam);
+    }
+    HWND bar = nullptr;
+    static inline WNDPROC barProcedure = nullptr;
+    static inline int rangeSettings = 0;
+};
+
+TEST_F(TabSwitchTest, TheScrollBarIsSetOnlyWhenTheNewTabNeedsAnotherRange)
+{
+    addTabs({"Forty", "Also forty", "Three"});
+    addEntries(0, 40);  // 6 x 5 cells: two more rows
+    addEntries(1, 40);
+    addEntries(2, 3);
+    selectTab(strip, 0);
+    ASSERT_TRUE(IsWindowEnabled(bar));
+    ASSERT_EQ(shown().nMax, 2);
+    struct Step {
+        const char* what;
+        int tab;
+        int scrolledTo;  // rows scrolled before the switch
+        int settings;
+        bool enabled;
+        int max;
+    } steps[] = {
+        {"same size", 1, 0, 0, true, 2},
+        {"same size, scrolled: back to the top", 0, 2, 1, true, 2},
+        {"fewer entries than cells", 2, 0, 1, false, 0},
+        {"again fewer", 2, 0, 0, false, 0},
+        {"more again", 1, 0, 1, true, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.scrolledTo > 0) {
+            ASSERT_TRUE(setScrollPosition(step.scrolledTo));
+        }
+        rangeSettings = 0;
+        selectTab(strip, step.tab);
+        EXPECT_EQ(rangeSettings, step.settings);
+        EXPECT_EQ(IsWindowEnabled(bar) != FALSE, step.enabled);
+        EXPECT_EQ(shown().nMax, step.max);
+        EXPECT_EQ(shown().nPos, 0);
+        EXPECT_EQ(Grid.Scroll.Position, 0);
+    }
+}
+
+TEST_F(TabSwitchTest, ASwitchLeavesTheScrollBarUnpaintedWhenItsRangeStays)
+{
+    addTabs({"One", "Two"});
+    addEntries(0, 40);
+    addEntries(1, 40);
+    selectTab(strip, 0);
+    moveToQuietPlace(window);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ASSERT_FALSE(GetUpdateRect(bar, nullptr, FALSE));
+
+    selectTab(strip, 1);
+    EXPECT_TRUE(GetUpdateRect(window, nullptr, FALSE)) << "the grid shows the new tab";
+    EXPECT_TRUE(GetUpdateRect(MainChildren.StatusBar, nullptr, FALSE)) << "so does the status bar";
+    EXPECT_TRUE(GetUpdateRect(strip, nullptr, FALSE)) << "the strip marks its new selection";
+    EXPECT_FALSE(GetUpdateRect(bar, nullptr, FALSE)) << "the scroll bar shows the same range";
+    ShowWindow(window, SW_HIDE);
 }
 }
