@@ -4,6 +4,7 @@
 
 #include "app/lifecycle_hooks.h"
 #include "settings/settings_tables.h"
+#include "win/scoped_win.h"
 
 void killMainWindowTimers(HWND window)
 {
@@ -54,13 +55,16 @@ void placeMainWindow(HWND window, int x, int y)
 
 void centreMainWindow(HWND window)
 {
-    HDC dc = GetDC(window);
-    if (dc == nullptr) {
-        return;
+    int width = 0;
+    int height = 0;
+    {
+        ScopedWindowDc dc(window);
+        if (!dc) {
+            return;
+        }
+        width = GetDeviceCaps(dc.get(), HORZRES);
+        height = GetDeviceCaps(dc.get(), VERTRES);
     }
-    int width = GetDeviceCaps(dc, HORZRES);
-    int height = GetDeviceCaps(dc, VERTRES);
-    ReleaseDC(window, dc);
     RECT client{};
     GetClientRect(window, &client);
     int x = (width >> 1) - ((client.right - client.left) >> 1);

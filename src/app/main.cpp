@@ -4,18 +4,19 @@
 
 #include <cstdlib>
 
+#include "app/cache_hooks.h"
+#include "app/grid_parts.h"
+#include "app/hook_parts.h"
+#include "app/run_windows.h"
 #include "app/startup.h"
-#include "cache/cache_hooks.h"
-#include "popup/hook_parts.h"
-#include "ui/grid_parts.h"
-#include "ui/run_windows.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     installCacheHooks();
     installGridParts();
     installHookLibraryParts();
-    StartupHooksInUse.runWindows = runWindows;
-    StartupResult result = runStartup(instance, __argc, __argv);
+    StartupStages stages;
+    stages.runWindows = runWindows;
+    StartupResult result = runStartup(instance, __argc, __argv, stages);
     return result.exitCode;
 }

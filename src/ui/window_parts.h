@@ -106,8 +106,8 @@ struct WindowPartHooks {
     void (*openAbout)(HWND window) = nullptr;           // 41
     void (*closeLinkedLaunchDialog)() = nullptr;        // before command 18 closes
     void (*itemCommand)(HWND window, int command) = nullptr;  // 1025..1033, 1048..1054
-    void (*openStartLaunchDialog)(HWND window) = nullptr;     // start-up step 13
-    void (*startStartupTimer)(HWND window, bool fromStartupSwitch) = nullptr;  // step 14
+    void (*openStartLaunchDialog)(HWND window) = nullptr;     // the launches at start, once initialised
+    void (*startStartupTimer)(HWND window, bool fromStartupSwitch) = nullptr;  // with "/startup"
 };
 extern WindowPartHooks WindowParts;
 
