@@ -11,8 +11,6 @@
 #   zelk_bench(name [CORE] SOURCES ... [DEPS ...])
 #       Benchmark executable; never a CTest entry (tools/bench.sh runs them).
 
-set_property(GLOBAL PROPERTY ZELK_PROGRAM_LIBS "")
-
 # Sources are UTF-8; in the Windows build string literals become Shift-JIS, the program's
 # ANSI code page. Only the program's own targets get this: <chrono> holds a literal that
 # Shift-JIS cannot express, so GoogleTest and the benchmarks (which time with <chrono>)
@@ -35,7 +33,6 @@ function(zelk_library name)
   if(A_DEPS)
     target_link_libraries(${name} PUBLIC ${A_DEPS})
   endif()
-  set_property(GLOBAL APPEND PROPERTY ZELK_PROGRAM_LIBS ${name})
 endfunction()
 
 function(zelk_test name)
@@ -47,6 +44,12 @@ function(zelk_test name)
   zelk_charset(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPS} gmock gtest_main)
+  # Windows tests answer the program's system calls themselves (tests/support).
+  if(ZELK_WINDOWS)
+    target_link_libraries(${name} PRIVATE zelk_test_support)
+  else()
+    target_link_libraries(${name} PRIVATE zelk_test_support_core)
+  endif()
   if(A_RESOURCES AND ZELK_WINDOWS)
     target_link_libraries(${name} PRIVATE zelk_resources)
   endif()
@@ -91,19 +94,22 @@ function(zelk_bench name)
   if(NOT A_CORE AND NOT ZELK_WINDOWS)
     return()
   endif()
-  add_executable(${name} ${A_SOURCES})
+  # Built only on request (tools/bench.sh builds the target "benchmarks").
+  add_executable(${name} EXCLUDE_FROM_ALL ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  if(NOT TARGET benchmarks)
+    add_custom_target(benchmarks)
+  endif()
+  add_dependencies(benchmarks ${name})
 endfunction()
 
-# zelk.exe: the entry point and every Windows-side library of the subsystems.
+# zelk.exe: the entry point on top of the wiring library, which names every library it uses.
 function(zelk_program)
-  get_property(libs GLOBAL PROPERTY ZELK_PROGRAM_LIBS)
-  list(JOIN libs "," grouped)
   add_executable(zelk WIN32 ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
   zelk_charset(zelk)
   target_include_directories(zelk PRIVATE ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(zelk PRIVATE "$<LINK_GROUP:RESCAN,${grouped}>" zelk_resources)
+  target_link_libraries(zelk PRIVATE zelk_app_wiring zelk_resources)
   set_target_properties(zelk PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 endfunction()

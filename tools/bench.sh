@@ -9,8 +9,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$ZELK_ROOT/tools/wine-env.sh"
 
 zelk_install_packages || exit 1
-zelk_build native-release || exit 1
-zelk_build win-release || exit 1
+zelk_build native-release --target all benchmarks || exit 1
+zelk_build win-release --target all benchmarks || exit 1
 pattern=${1:-}
 status=0
 for b in "$ZELK_BUILD"/native-release/bench/*; do

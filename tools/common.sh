@@ -10,7 +10,7 @@ export ZELK_ROOT ZELK_BUILD
 
 zelk_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb xauth xdotool
   imagemagick fonts-ipafont-gothic fonts-wine locales cmake ninja-build clang
-  libclang-rt-14-dev googletest osslsigncode libx11-dev zip)
+  libclang-rt-14-dev googletest osslsigncode libx11-dev zip python3)
 
 say() { printf 'zelk: %s\n' "$*" >&2; }
 

@@ -4,7 +4,7 @@
 // side; each figure is the median of the rounds with its spread, each ratio the median of
 // the per-round ratios.
 #include "cache/cache_store.h"
-#include "cache/safe_file.h"
+#include "base/safe_file.h"
 #include "cache/cache_bench_timing.h"
 
 #include <cstdio>

@@ -13,7 +13,7 @@
 #include "bench_stats.h"
 #include "model/item_fill.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
+#include "ui/tab_strip.h"
 #include "popup/popup_draw.h"
 #include "popup/popup_launcher.h"
 

@@ -17,7 +17,7 @@
 #include "model/item_store.h"
 #include "model/tab_record.h"
 #include "ui/grid_layout.h"
-#include "ui/grid_parts.h"
+#include "app/grid_parts.h"
 #include "ui/grid_sources.h"
 #include "ui/render_buffers.h"
 #include "ui/render_grid.h"

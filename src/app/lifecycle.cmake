@@ -10,6 +10,6 @@ zelk_library(zelk_lifecycle SOURCES
   ${here}/lifecycle_window.cpp
   ${here}/settings_file.cpp
   ${here}/settings_guard.cpp
-  DEPS zelk_lifecycle_core zelk_launch $<TARGET_NAME_IF_EXISTS:zelk_shortcut> $<TARGET_NAME_IF_EXISTS:zelk_model>
+  DEPS zelk_lifecycle_core zelk_launch zelk_shortcut zelk_ui_tabs zelk_model
        zelk_cache_core
-       zelk_settings_core zelk_ui_grid_core zelk_app)
+       zelk_settings_core zelk_settings zelk_ui_grid_core zelk_app zelk_win)

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "app/lifecycle_hooks.h"
-#include "app/text.h"
+#include "base/text.h"
 
 // Path the settings were last loaded from ("" until a load succeeded); saves go there.
 extern char LoadedSettingsPath[PathCapacity];

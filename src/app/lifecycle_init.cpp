@@ -5,27 +5,27 @@
 
 #include "app/lifecycle_migration.h"
 #include "app/lifecycle_window.h"
-#include "app/program_paths.h"
-#include "app/run_mode.h"
-#include "app/save_report.h"
 #include "app/settings_guard.h"
-#include "app/startup.h"
-#include "app/system_library.h"
-#include "app/system_settings.h"
-#include "app/version_code.h"
-#include "app/windows_version.h"
-#include "launch/shortcut_installer.h"
+#include "base/program_paths.h"
+#include "base/run_mode.h"
+#include "base/version_code.h"
 #include "launch/launch_request.h"
+#include "launch/shortcut_installer.h"
 #include "model/item_files.h"
 #include "model/item_store.h"
 #include "model/tab_record.h"
-#include "model/tabs.h"
 #include "settings/ini.h"
 #include "settings/settings_tables.h"
+#include "settings/system_settings.h"
 #include "ui/grid_layout.h"
 #include "ui/style_records.h"
 #include "ui/style_settings.h"
 #include "ui/style_switching.h"
+#include "ui/tab_strip.h"
+#include "win/program_windows.h"
+#include "win/save_report.h"
+#include "win/system_calls.h"
+#include "win/system_library.h"
 
 char LoadedSettingsPath[PathCapacity] = {};
 uint32_t SettingsLoaded = 0;
@@ -45,11 +45,6 @@ constexpr int32_t MinimumAlpha = 20;
 // inside, so that the periodic save neither runs back to back nor never.
 constexpr int32_t ShortestSavePeriod = 60000;
 constexpr int32_t LongestSavePeriod = 3600000;
-
-int currentVersionCode()
-{
-    return StartupHooksInUse.versionCode != nullptr ? StartupHooksInUse.versionCode() : windowsVersionCode();
-}
 
 void checkSortItem(HWND window)
 {
@@ -194,7 +189,7 @@ void prepareEarly(HINSTANCE)
     LaunchOwnerWindow = MainWindow;
     callHook(LifecycleHooksInUse.loadDirectoryChangeFunctions);
     loadInstallerFunctions();
-    if (currentVersionCode() > 7 && !LayeredLibrary) {
+    if (systemVersionCode() > 7 && !LayeredLibrary) {
         LayeredLibrary.reset(loadSystemLibrary("user32.dll"));
         LayeredWindowAttributes = LayeredLibrary.function<SetLayeredWindowAttributesFunction>("SetLayeredWindowAttributes");
     }
@@ -212,7 +207,7 @@ void setDefaultSettings()
     setInfoDefaults();
     // The two fields without a key come from the start-up checks, which ran before.
     InfoSettings.UseCache = SystemSettings.useCache;
-    InfoSettings.OldWindows = currentVersionCode() < FirstModernVersionCode ? 1 : 0;
+    InfoSettings.OldWindows = systemVersionCode() < FirstModernVersionCode ? 1 : 0;
     callHook(LifecycleHooksInUse.setLinkedLaunchDefaults);
     InfoSettings.ExecuteVerifyDegitalTrust = 1;
     HMENU menu = GetMenu(MainWindow);

@@ -3,24 +3,24 @@
 #include <cstring>
 
 #include "app/lifecycle_window.h"
-#include "app/program_paths.h"
-#include "app/run_mode.h"
-#include "app/save_report.h"
 #include "app/settings_file.h"
 #include "app/settings_guard.h"
-#include "app/show_message.h"
 #include "app/startup.h"
-#include "app/system_settings.h"
+#include "base/program_paths.h"
+#include "base/run_mode.h"
 #include "launch/shortcut_installer.h"
 #include "model/item_files.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/ini.h"
 #include "settings/settings_tables.h"
+#include "settings/system_settings.h"
 #include "ui/grid_layout.h"
 #include "ui/style_records.h"
 #include "ui/style_settings.h"
 #include "ui/style_switching.h"
+#include "ui/tab_strip.h"
+#include "win/save_report.h"
+#include "win/show_message.h"
 
 namespace {
 // "DefaultTab" keeps at most 29 bytes of the name, cut at a character boundary.

@@ -4,6 +4,7 @@
 
 #include "app/lifecycle_hooks.h"
 #include "settings/settings_tables.h"
+#include "win/scoped_win.h"
 
 void killMainWindowTimers(HWND window)
 {
@@ -22,22 +23,6 @@ void releaseHotkeysAndHook(HWND window)
     UnregisterHotKey(window, DialogSearchHotKeyId);
 }
 
-UINT hotkeyModifiers(int32_t value)
-{
-    UINT flags = (static_cast<uint32_t>(value) >> 8) & 0xFF;
-    UINT modifiers = 0;
-    if (flags & HOTKEYF_ALT) {
-        modifiers |= MOD_ALT;
-    }
-    if (flags & HOTKEYF_CONTROL) {
-        modifiers |= MOD_CONTROL;
-    }
-    if (flags & HOTKEYF_SHIFT) {
-        modifiers |= MOD_SHIFT;
-    }
-    return modifiers;
-}
-
 bool registerSettingHotkey(HWND window, int id, int32_t value)
 {
     if (value == 0) {
@@ -54,13 +39,16 @@ void placeMainWindow(HWND window, int x, int y)
 
 void centreMainWindow(HWND window)
 {
-    HDC dc = GetDC(window);
-    if (dc == nullptr) {
-        return;
+    int width = 0;
+    int height = 0;
+    {
+        ScopedWindowDc dc(window);
+        if (!dc) {
+            return;
+        }
+        width = GetDeviceCaps(dc.get(), HORZRES);
+        height = GetDeviceCaps(dc.get(), VERTRES);
     }
-    int width = GetDeviceCaps(dc, HORZRES);
-    int height = GetDeviceCaps(dc, VERTRES);
-    ReleaseDC(window, dc);
     RECT client{};
     GetClientRect(window, &client);
     int x = (width >> 1) - ((client.right - client.left) >> 1);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "win/hotkey_modifiers.h"
+
 // Timers of the main window, all served by its one timer procedure.
 constexpr UINT_PTR MainWindowTimers[] = {0, 1, 2, 4, 5, 6, 7};
 
@@ -17,9 +19,6 @@ void killMainWindowTimers(HWND window);
 // The hook library, the wheel timer and the window-wide hotkeys go (file hotkeys too).
 void releaseHotkeysAndHook(HWND window);
 
-// A hotkey control word (virtual key low byte, HOTKEYF_ flags next) as RegisterHotKey's
-// modifiers: HOTKEYF_ALT -> MOD_ALT, HOTKEYF_CONTROL -> MOD_CONTROL, HOTKEYF_SHIFT -> MOD_SHIFT.
-UINT hotkeyModifiers(int32_t value);
 // Registers a hotkey when the setting holds one; failures are ignored (false).
 bool registerSettingHotkey(HWND window, int id, int32_t value);
 

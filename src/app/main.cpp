@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
+#include "app/cache_hooks.h"
+#include "app/grid_parts.h"
+#include "app/hook_parts.h"
+#include "app/popup_parts.h"
+#include "app/run_windows.h"
 #include "app/startup.h"
-#include "cache/cache_hooks.h"
-#include "popup/hook_parts.h"
-#include "popup/popup_parts.h"
-#include "ui/grid_parts.h"
-#include "ui/run_windows.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
@@ -17,7 +17,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installGridParts();
     installHookLibraryParts();
     installPopupParts();
-    StartupHooksInUse.runWindows = runWindows;
-    StartupResult result = runStartup(instance, __argc, __argv);
+    StartupStages stages;
+    stages.runWindows = runWindows;
+    StartupResult result = runStartup(instance, __argc, __argv, stages);
     return result.exitCode;
 }

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
-#include "app/text.h"
+#include "base/safe_file.h"
+#include "base/text.h"
+#include <cstdint>
+#include <vector>
 #include "settings/ini.h"
 
 namespace {

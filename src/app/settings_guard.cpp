@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/run_mode.h"
 #include "app/settings_file.h"
-#include "app/show_message.h"
 #include "app/startup.h"
+#include "base/run_mode.h"
 #include "settings/ini.h"
 #include "settings/load_check.h"
+#include "win/show_message.h"
 
 namespace {
 constexpr UINT KeptAsideText = 960;

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "app/text.h"
+#include "base/text.h"
 
 // A new run: nothing blocked, no backup made yet.
 void startSettingsRun();

@@ -1,37 +1,18 @@
 #include "app/startup.h"
 
-#include "app/program_paths.h"
-#include "app/run_mode.h"
-#include "app/show_message.h"
-#include "app/system_library.h"
-#include "app/system_settings.h"
-#include "app/version_code.h"
-#include "app/windows_version.h"
+#include "base/program_paths.h"
+#include "base/run_mode.h"
+#include "base/version_code.h"
 #include "settings/ini.h"
-
-HINSTANCE ProgramInstance = nullptr;
-HWND MainWindow = nullptr;
-HWND LayerDialog = nullptr;
-StartupHooks StartupHooksInUse;
+#include "settings/system_settings.h"
+#include "win/scoped_win.h"
+#include "win/show_message.h"
+#include "win/system_calls.h"
+#include "win/system_library.h"
 
 namespace {
 constexpr char InstanceMutexName[] = "_ZELK_PLUS_MUTEX_";
 constexpr UINT AdministratorRefusedMessage = 898;
-
-bool askRunningUnderWine()
-{
-    return StartupHooksInUse.runningUnderWine ? StartupHooksInUse.runningUnderWine() : isRunningUnderWine();
-}
-
-bool askAdministrator()
-{
-    return StartupHooksInUse.userIsAdministrator ? StartupHooksInUse.userIsAdministrator() : isUserAdministrator();
-}
-
-int askVersionCode()
-{
-    return StartupHooksInUse.versionCode ? StartupHooksInUse.versionCode() : windowsVersionCode();
-}
 
 // The close box only hides the window, and a hidden window stays hidden when it is merely
 // activated: it is shown first, restored when minimised, then brought to the front.
@@ -56,21 +37,20 @@ HANDLE takeSingleInstance(bool& anotherRunning)
     if (hasRunMode(ViewMode) || SystemSettings.mutex != 1) {
         return nullptr;
     }
-    HANDLE mutex = CreateMutexA(nullptr, FALSE, InstanceMutexName);
-    if (mutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
+    ScopedKernelHandle mutex(CreateMutexA(nullptr, FALSE, InstanceMutexName));
+    if (mutex && GetLastError() == ERROR_ALREADY_EXISTS) {
         bringToFront(FindWindowA("ZELK_WINC", "Zelk"));
-        CloseHandle(mutex);
         anotherRunning = true;
         return nullptr;
     }
-    return mutex;
+    return mutex.release();
 }
 
 // Wine gives every process the administrator token, so the refusal would stop the
 // program on every Wine system; on Windows it applies from Vista on.
 bool administratorRefused()
 {
-    if (askVersionCode() < FirstVistaVersionCode || askRunningUnderWine() || !askAdministrator()) {
+    if (systemVersionCode() < FirstVistaVersionCode || systemRunsUnderWine() || !systemUserIsAdministrator()) {
         return false;
     }
     showMessage(GetDesktopWindow(), ProgramInstance, CaptionConfirm, MB_ICONHAND, AdministratorRefusedMessage);
@@ -89,19 +69,6 @@ bool getExecutableFolder(char* folder)
     return folderOfModulePath(module, folder, PathCapacity);
 }
 
-bool isRunningUnderWine()
-{
-    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
-
-bool isUserAdministrator()
-{
-    LibraryHandle shell(loadSystemLibrary("shell32.dll"));
-    auto isUserAnAdmin = shell.function<BOOL(WINAPI*)()>("IsUserAnAdmin");
-    return isUserAnAdmin != nullptr && isUserAnAdmin() != FALSE;
-}
-
 void decideRunModes(const StartSwitches& switches)
 {
     if (switches.mobile) {
@@ -110,7 +77,7 @@ void decideRunModes(const StartSwitches& switches)
     if (switches.view) {
         setRunMode(ViewMode);
     }
-    if (StartupHooksInUse.keyState(VK_SHIFT) < 0) {
+    if (systemKeyState(VK_SHIFT) < 0) {
         setRunMode(MobileMode);
     }
     char root[PathCapacity];
@@ -129,7 +96,7 @@ void decideRunModes(const StartSwitches& switches)
     }
 }
 
-StartupResult runStartup(HINSTANCE instance, int argc, const char* const* argv)
+StartupResult runStartup(HINSTANCE instance, int argc, const char* const* argv, const StartupStages& stages)
 {
     StartupResult result;
     ProgramInstance = instance;
@@ -148,7 +115,7 @@ StartupResult runStartup(HINSTANCE instance, int argc, const char* const* argv)
     decideRunModes(switches);
 
     bool anotherRunning = false;
-    HANDLE mutex = takeSingleInstance(anotherRunning);
+    ScopedKernelHandle mutex(takeSingleInstance(anotherRunning));
     if (anotherRunning) {
         result.outcome = StartupOutcome::AnotherInstance;
         return result;
@@ -158,16 +125,17 @@ StartupResult runStartup(HINSTANCE instance, int argc, const char* const* argv)
 
     if (administratorRefused()) {
         result.outcome = StartupOutcome::RefusedAdministrator;
-    } else if (StartupHooksInUse.runWindows != nullptr) {
-        result.exitCode = StartupHooksInUse.runWindows(instance, switches);
+    } else if (stages.runWindows != nullptr) {
+        result.exitCode = stages.runWindows(instance, switches);
     }
 
-    if (mutex != nullptr) {
-        ReleaseMutex(mutex);
-        CloseHandle(mutex);
+    // Given back before the launches at exit, so a new start is not refused meanwhile.
+    if (mutex) {
+        ReleaseMutex(mutex.get());
+        mutex.reset();
     }
-    if (result.outcome == StartupOutcome::Ran && StartupHooksInUse.afterWindows != nullptr) {
-        StartupHooksInUse.afterWindows();
+    if (result.outcome == StartupOutcome::Ran && stages.afterWindows != nullptr) {
+        stages.afterWindows();
     }
     return result;
 }

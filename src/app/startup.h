@@ -1,28 +1,20 @@
 #pragma once
-// The program's start-up sequence and the window handles it owns.
+// The program's start-up sequence.
 
 #include <windows.h>
 
 #include "app/start_switches.h"
+#include "win/program_windows.h"
 
-extern HINSTANCE ProgramInstance;
-extern HWND MainWindow;
-extern HWND LayerDialog;
-
-// Start-up's view of the system and of the later stages. Tests replace members to
-// observe or steer a start; main.cpp plugs in the window and the message loop.
-struct StartupHooks {
-    SHORT(WINAPI* keyState)(int key) = GetKeyState;
-    bool (*runningUnderWine)() = nullptr;        // nullptr: ask ntdll
-    bool (*userIsAdministrator)() = nullptr;     // nullptr: ask shell32
-    int (*versionCode)() = nullptr;              // nullptr: windowsVersionCode
+// The stages after the checks, given by the entry point.
+struct StartupStages {
     // Creates the main window and the layer dialog, initialises and runs the message
     // loop; returns the exit code. nullptr: the program ends after the checks.
     int (*runWindows)(HINSTANCE instance, const StartSwitches& switches) = nullptr;
-    // After the single-instance mutex is gone: automatic shutdown or the launches at exit.
+    // After the single-instance mutex is gone: automatic shutdown or the launches at exit
+    // (none yet).
     void (*afterWindows)() = nullptr;
 };
-extern StartupHooks StartupHooksInUse;
 
 enum class StartupOutcome {
     AnotherInstance,       // the running instance was activated; nothing else created
@@ -37,13 +29,10 @@ struct StartupResult {
 
 // Steps of the entry point: paths, "sys.ini", switches, Shift, drive type, single
 // instance, settings document, administrator refusal, then the windows.
-StartupResult runStartup(HINSTANCE instance, int argc, const char* const* argv);
+StartupResult runStartup(HINSTANCE instance, int argc, const char* const* argv, const StartupStages& stages);
 
 // Run modes from the switches, the Shift key and the drive the program lies on.
 void decideRunModes(const StartSwitches& switches);
 
 // The folder of the running executable (513-byte buffer), without a trailing separator.
 bool getExecutableFolder(char* folder);
-
-bool isRunningUnderWine();
-bool isUserAdministrator();

@@ -1,6 +1,6 @@
 #include "cache/archive.h"
 
-#include "app/text.h"
+#include "base/text.h"
 #include "cache/checksum.h"
 
 #include <cstdlib>
@@ -10,12 +10,7 @@
 #include <new>
 #include <string_view>
 
-CFile::~CFile()
-{
-    if (name_ != shortName_) {
-        std::free(name_);
-    }
-}
+CFile::~CFile() = default;
 
 bool CFile::setName(const char* text, size_t length)
 {
@@ -30,9 +25,7 @@ bool CFile::setName(const char* text, size_t length)
         if (grown == nullptr) {
             return false;
         }
-        if (name_ != shortName_) {
-            std::free(name_);
-        }
+        longName_.reset(grown);
         name_ = grown;
         nameCapacity_ = length + 1;
     }

@@ -4,10 +4,11 @@
 // children form a circular doubly linked sibling list in order of creation.
 // Nothing here locks: callers hold the cache lock (cache_store.h) while they use it.
 
-#include "cache/flat_index.h"
+#include "base/flat_index.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -45,11 +46,16 @@ public:
     uint64_t dataHash() const;
 
 private:
-    // shortName_ or a heap buffer: most names fit inside the entry, so loading a file
-    // does not allocate a name per entry.
+    // Name blocks come from malloc, so a failed allocation is a return value.
+    struct FreeBlock {
+        void operator()(void* block) const { std::free(block); }
+    };
+    // shortName_ or longName_: most names fit inside the entry, so loading a file does
+    // not allocate a name per entry.
     char* name_ = nullptr;
     size_t nameCapacity_ = 0;
     char shortName_[40];
+    std::unique_ptr<char[], FreeBlock> longName_;
     uint16_t nameLength_ = 0;
     // data_ is either the entry's own block or a slice of shared_.
     const uint8_t* data_ = nullptr;

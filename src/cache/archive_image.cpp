@@ -1,8 +1,8 @@
 #include "cache/archive_image.h"
 
+#include "base/flat_index.h"
+#include "base/le_bytes.h"
 #include "cache/checksum.h"
-#include "cache/flat_index.h"
-#include "cache/le_bytes.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "cache/bitmap_file.h"
 
-#include "cache/le_bytes.h"
+#include "base/le_bytes.h"
 
 namespace {
 constexpr uint32_t InfoHeaderSize = 40;

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "app/text.h"
+#include "base/text.h"
 
 #include <cstdint>
 

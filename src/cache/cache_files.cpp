@@ -1,13 +1,13 @@
 #include "cache/cache_files.h"
 
-#include "app/program_paths.h"
-#include "app/save_report.h"
-#include "app/show_message.h"
-#include "app/startup.h"
-#include "app/system_settings.h"
+#include "base/path_expand.h"
+#include "base/program_paths.h"
+#include "base/safe_file.h"
 #include "cache/cache_store.h"
-#include "cache/safe_file.h"
-#include "model/path_expand.h"
+#include "settings/system_settings.h"
+#include "win/program_windows.h"
+#include "win/save_report.h"
+#include "win/show_message.h"
 
 #include <cerrno>
 #include <cstring>

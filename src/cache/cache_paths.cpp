@@ -1,6 +1,6 @@
 #include "cache/cache_paths.h"
 
-#include "app/text.h"
+#include "base/text.h"
 
 #include <cstdio>
 #include <cstring>

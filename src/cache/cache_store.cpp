@@ -1,8 +1,8 @@
 #include "cache/cache_store.h"
 
-#include "cache/le_bytes.h"
+#include "base/le_bytes.h"
+#include "base/safe_file.h"
 #include "cache/region_data.h"
-#include "cache/safe_file.h"
 
 #include <cstdio>
 #include <cstring>

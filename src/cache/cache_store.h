@@ -7,7 +7,7 @@
 // that works on CDirectory / CFile pointers itself, or reads pictures out of an archive in
 // several steps, holds a CacheLock around all of it (the lock is recursive).
 
-#include "app/program_paths.h"
+#include "base/program_paths.h"
 #include "cache/archive.h"
 #include "cache/archive_image.h"
 

@@ -1,6 +1,6 @@
 #include "cache/entry_icons.h"
 
-#include "app/text.h"
+#include "base/text.h"
 #include "cache/cache_paths.h"
 #include "cache/cache_store.h"
 #include "cache/drawable_icons.h"
@@ -9,14 +9,14 @@
 #include "cache/icon_maintenance.h"
 #include "cache/shared_icons.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
+#include "model/strip_tabs.h"
 
 #include <cstring>
 
 namespace {
 bool stripTabName(int32_t tab, char (&name)[TabNameCapacity])
 {
-    return TabStrip.Window != nullptr && readTabName(TabStrip.Window, tab, name);
+    return stripTabs().tabName(tab, name);
 }
 
 bool cacheIntoDirectory(const char* directory, const char* filePath, const char* name, int largeArchive,

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "cache/entry_pictures.h"
 #include "cache/icon_pictures.h"
 #include "model/item_record.h"

@@ -1,19 +1,17 @@
 #include "cache/icon_commands.h"
 
-#include "app/show_message.h"
-#include "app/text.h"
+#include "base/safe_file.h"
+#include "base/text.h"
 #include "cache/cache_store.h"
 #include "cache/entry_icons.h"
 #include "cache/icon_key.h"
-#include "cache/safe_file.h"
 #include "cache/shared_icons.h"
+#include "cache/system_calls.h"
 #include "model/item_store.h"
+#include "win/show_message.h"
 
 #include <cstring>
 #include <vector>
-
-FileDialogFunction OpenFileDialogInUse = GetOpenFileNameA;
-FileDialogFunction SaveFileDialogInUse = GetSaveFileNameA;
 
 namespace {
 constexpr UINT StoredCustomIconText = 844;
@@ -40,7 +38,7 @@ void reloadCustomPictures(ItemRecord& entry, const char* directory)
 }
 
 // Runs one of the file dialogs on `buffer`; false when it is cancelled.
-bool runFileDialog(FileDialogFunction dialogFunction, HWND owner, const char* filter,
+bool runFileDialog(BOOL (*dialogFunction)(OPENFILENAMEA*), HWND owner, const char* filter,
                    char (&buffer)[PathCapacity], DWORD flags)
 {
     OPENFILENAMEA dialog = {};
@@ -56,7 +54,7 @@ bool runFileDialog(FileDialogFunction dialogFunction, HWND owner, const char* fi
 bool chooseIconFile(HWND owner, const char* startPath, char (&chosen)[PathCapacity])
 {
     initialFileName(chosen, startPath);
-    return runFileDialog(OpenFileDialogInUse, owner, "ICON files {*.*}\0*.*\0\0", chosen, OFN_PATHMUSTEXIST);
+    return runFileDialog(cacheOpenFileDialog, owner, "ICON files {*.*}\0*.*\0\0", chosen, OFN_PATHMUSTEXIST);
 }
 }
 
@@ -151,7 +149,7 @@ bool exportEntryIcon(HWND owner, int32_t tab, int32_t position, bool mask)
     }
     char path[PathCapacity] = {};
     // A new file name must be accepted: only the folder has to exist.
-    if (!runFileDialog(SaveFileDialogInUse, owner, "Bitmap files {*.bmp}\0*.bmp\0\0", path,
+    if (!runFileDialog(cacheSaveFileDialog, owner, "Bitmap files {*.bmp}\0*.bmp\0\0", path,
                        OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST)) {
         return false;
     }

@@ -11,11 +11,6 @@
 
 #include <cstdint>
 
-// The file dialogs; tests put their own functions here to choose a file.
-using FileDialogFunction = BOOL(WINAPI*)(LPOPENFILENAMEA);
-extern FileDialogFunction OpenFileDialogInUse;
-extern FileDialogFunction SaveFileDialogInUse;
-
 // Fetches the entry's icon from the shell again into archives 0 and 1 and shows it (for
 // every entry of the type when the pictures are shared). When the shell gives none the
 // entry is marked missing (Attribute -1). True when an icon was fetched.

@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <objbase.h>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "cache/cache_store.h"
 #include "cache/entry_icons.h"
 #include "cache/entry_pictures.h"

@@ -1,6 +1,6 @@
 #include "cache/icon_key.h"
 
-#include "app/text.h"
+#include "base/text.h"
 
 #include <cstring>
 

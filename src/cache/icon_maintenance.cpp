@@ -1,7 +1,7 @@
 #include "cache/icon_maintenance.h"
 
-#include "app/program_paths.h"
-#include "app/text.h"
+#include "base/program_paths.h"
+#include "base/text.h"
 #include "cache/cache_store.h"
 #include "cache/entry_icons.h"
 

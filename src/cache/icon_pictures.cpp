@@ -1,10 +1,10 @@
 #include "cache/icon_pictures.h"
 
-#include "app/text.h"
+#include "base/le_bytes.h"
+#include "base/path_expand.h"
+#include "base/text.h"
 #include "cache/bitmap_holder.h"
 #include "cache/cache_store.h"
-#include "cache/le_bytes.h"
-#include "model/path_expand.h"
 
 #include <shellapi.h>
 

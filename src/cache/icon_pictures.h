@@ -9,7 +9,7 @@
 #include <windows.h>
 
 #include "cache/picture_sizes.h"
-#include "cache/scoped_gdi.h"
+#include "win/scoped_win.h"
 
 #include <atomic>
 #include <cstddef>

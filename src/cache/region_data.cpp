@@ -1,6 +1,6 @@
 #include "cache/region_data.h"
 
-#include "cache/le_bytes.h"
+#include "base/le_bytes.h"
 
 bool isValidRegionData(const uint8_t* data, size_t size)
 {

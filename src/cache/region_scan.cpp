@@ -1,6 +1,6 @@
 #include "cache/region_scan.h"
 
-#include "cache/le_bytes.h"
+#include "base/le_bytes.h"
 #include "cache/region_data.h"
 
 #include <algorithm>

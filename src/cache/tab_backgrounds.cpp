@@ -1,14 +1,14 @@
 #include "cache/tab_backgrounds.h"
 
-#include "app/run_mode.h"
-#include "app/system_settings.h"
+#include "base/path_expand.h"
+#include "base/run_mode.h"
 #include "cache/cache_paths.h"
 #include "cache/cache_store.h"
 #include "cache/checksum.h"
-#include "model/path_expand.h"
 #include "model/path_relative.h"
 #include "model/tab_record.h"
-#include "model/tabs.h"
+#include "settings/system_settings.h"
+#include "win/scoped_win.h"
 
 #include <cstring>
 #include <new>
@@ -108,11 +108,13 @@ int loadTabBackground(const char* path, const char* relative, int32_t tab, bool 
     if (holder == nullptr || path == nullptr) {
         return 0;
     }
-    HWND owner = TabStrip.Window;
-    HDC reference = GetDC(owner);
-    holder->releaseAll();
-    bool loaded = loadEitherPath(*holder, reference, path, relative);
-    ReleaseDC(owner, reference);
+    bool loaded = false;
+    {
+        // The picture is made compatible with the display, which every window on it shares.
+        ScopedWindowDc reference(nullptr);
+        holder->releaseAll();
+        loaded = loadEitherPath(*holder, reference.get(), path, relative);
+    }
     if (!loaded || !regionWanted) {
         return loaded ? 1 : 0;
     }

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/text.h"
+#include "base/text.h"
 
 namespace {
 // Backslashes at the end of the path that the closing quote would otherwise escape. A

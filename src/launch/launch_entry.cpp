@@ -1,43 +1,19 @@
 #include "launch/launch_entry.h"
 
-#include <shellapi.h>
-
-#include "app/show_message.h"
-#include "app/startup.h"
 #include "launch/launch_drop_arguments.h"
 #include "launch/launch_request.h"
 #include "launch/launch_worker.h"
 #include "model/item_store.h"
 #include "model/sort.h"
 #include "model/sort_tab.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
-#include "ui/grid_layout.h"
-
-LaunchEntryHooks LaunchEntryHooksInUse;
+#include "win/show_message.h"
 
 namespace {
 constexpr UINT OverflowQuestionStyle = MB_YESNO | MB_ICONHAND;
-
-void redrawGrid()
-{
-    if (LaunchEntryHooksInUse.redrawGrid != nullptr) {
-        LaunchEntryHooksInUse.redrawGrid();
-    }
 }
 
-ItemRecord* commandTargetItem()
-{
-    int32_t tab = -1;
-    int32_t position = -1;
-    if (LaunchEntryHooksInUse.commandTarget == nullptr || !LaunchEntryHooksInUse.commandTarget(&tab, &position)) {
-        return nullptr;
-    }
-    return itemAt(tab, position);
-}
-}
-
-bool launchEntry(int32_t tab, int32_t position)
+bool launchEntry(int32_t tab, int32_t position, int32_t* sortedPosition)
 {
     ItemRecord* item = itemAt(tab, position);
     if (item == nullptr) {
@@ -53,36 +29,23 @@ bool launchEntry(int32_t tab, int32_t position)
         int32_t count = itemCount(tab);
         sortTab(count - 1, tab, sortModeForSetting(InfoSettings.Sort));
         // Sorting moves whole items, so the launched one still knows its new place.
-        setCursorToEntry(Grid, item->Position, count);
+        if (sortedPosition != nullptr) {
+            *sortedPosition = item->Position;
+        }
     }
-    redrawGrid();
     return true;
 }
 
-bool launchSelectedEntry(HWND)
+void runAsAdministrator(int32_t tab, int32_t position)
 {
-    int32_t tab = currentTab(TabStrip.Window);
-    if (tab < 0) {
-        return false;
-    }
-    return launchEntry(tab, cursorEntryIndex(Grid));
-}
-
-void runAsAdministrator()
-{
-    const ItemRecord* item = commandTargetItem();
+    const ItemRecord* item = itemAt(tab, position);
     if (item != nullptr) {
         startLaunch(LaunchOwnerWindow, item->FilePath, item->Arg, item->WorkPath, item->Relative, 1);
     }
 }
 
-void toggleAlwaysRunAsAdministrator()
+void toggleAlwaysRunAsAdministrator(int32_t tab, int32_t position)
 {
-    int32_t tab = -1;
-    int32_t position = -1;
-    if (LaunchEntryHooksInUse.commandTarget == nullptr || !LaunchEntryHooksInUse.commandTarget(&tab, &position)) {
-        return;
-    }
     const ItemRecord* item = itemAt(tab, position);
     if (item == nullptr) {
         return;
@@ -92,15 +55,8 @@ void toggleAlwaysRunAsAdministrator()
     updateItem(changed, tab, position);
 }
 
-bool launchEntryWithDroppedFiles(HWND mainWindow, HDROP drop)
+bool launchEntryWithDroppedFiles(HWND mainWindow, HDROP drop, int32_t tab, int32_t position)
 {
-    POINT client{};
-    int32_t tab = -1;
-    int32_t position = -1;
-    if (LaunchEntryHooksInUse.entryAtClientPoint == nullptr || !DragQueryPoint(drop, &client) ||
-        !LaunchEntryHooksInUse.entryAtClientPoint(client, &tab, &position)) {
-        return false;
-    }
     const ItemRecord* item = itemAt(tab, position);
     if (item == nullptr) {
         return false;

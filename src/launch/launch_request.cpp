@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/show_message.h"
+#include "base/path_expand.h"
 #include "launch/launch_worker.h"
-#include "model/path_expand.h"
+#include "win/show_message.h"
 
 HWND LaunchOwnerWindow = nullptr;
 

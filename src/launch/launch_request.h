@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "app/text.h"
+#include "base/text.h"
 
 // Parameters may be the text of up to 1,024 bytes that dropped files make; the request
 // is never stored, so it carries them whole instead of cutting them at 512.

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "launch/shortcut_path.h"
+#include "base/shortcut_path.h"
 #include "launch/shortcut_resolve.h"
 #include "launch/signature.h"
 #include "settings/settings_tables.h"

@@ -5,26 +5,20 @@
 
 #include <cstring>
 
-#include "app/show_message.h"
-#include "app/text.h"
-#include "app/version_code.h"
-#include "app/windows_version.h"
+#include "base/path_match.h"
+#include "base/shortcut_path.h"
+#include "base/text.h"
+#include "base/version_code.h"
 #include "launch/launch_path.h"
 #include "launch/launch_signature.h"
-#include "launch/shortcut_path.h"
 #include "launch/shortcut_resolve.h"
-#include "model/path_match.h"
+#include "launch/system_calls.h"
 #include "model/path_relative.h"
-
-LaunchSystem LaunchSystemInUse;
+#include "win/show_message.h"
+#include "win/system_calls.h"
 
 namespace {
 constexpr UINT ErrorBoxStyle = MB_ICONHAND;
-
-int launchVersionCode()
-{
-    return LaunchSystemInUse.versionCode != nullptr ? LaunchSystemInUse.versionCode() : windowsVersionCode();
-}
 
 bool isBareDrive(const char* path)
 {
@@ -112,7 +106,7 @@ LaunchOutcome runLaunch(LaunchRequest& request)
         return LaunchOutcome::SignatureFailed;
     }
 
-    if (request.AdminExecute != 0 && launchVersionCode() < FirstVistaVersionCode) {
+    if (request.AdminExecute != 0 && systemVersionCode() < FirstVistaVersionCode) {
         request.AdminExecute = 0;
     }
 
@@ -133,7 +127,7 @@ LaunchOutcome runLaunch(LaunchRequest& request)
     info.lpDirectory = request.WorkPath;
     info.nShow = SW_SHOWNORMAL;
 
-    LaunchSystemInUse.shellExecute(&info);
+    launchShellExecute(&info);
 
     info.lpIDList = nullptr;
     if (itemList != nullptr) {

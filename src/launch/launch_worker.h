@@ -14,13 +14,6 @@ enum class LaunchOutcome {
 constexpr UINT LaunchNoFileMessage = 786;
 constexpr UINT LaunchSignatureFailedMessage = 896;
 
-// The system calls of a start; tests put their own here to watch what would be started.
-struct LaunchSystem {
-    BOOL(WINAPI* shellExecute)(SHELLEXECUTEINFOA* info) = ShellExecuteExA;
-    int (*versionCode)() = nullptr;  // nullptr: windowsVersionCode
-};
-extern LaunchSystem LaunchSystemInUse;
-
 // Decides the file, parameters and folder, checks the signature, and hands the file to
 // the shell. The request's ExecuteInfo holds the shell call as it was made.
 LaunchOutcome runLaunch(LaunchRequest& request);

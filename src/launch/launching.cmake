@@ -2,7 +2,7 @@
 set(here ${CMAKE_CURRENT_LIST_DIR})
 zelk_library(zelk_launch_args_core CORE SOURCES
   ${here}/launch_drop_arguments.cpp
-  DEPS zelk_app_core)
+  DEPS zelk_base)
 
 zelk_library(zelk_launch SOURCES
   ${here}/launch_request.cpp
@@ -10,5 +10,6 @@ zelk_library(zelk_launch SOURCES
   ${here}/launch_path.cpp
   ${here}/launch_signature.cpp
   ${here}/launch_entry.cpp
-  DEPS zelk_launch_args_core $<TARGET_NAME_IF_EXISTS:zelk_shortcut> $<TARGET_NAME_IF_EXISTS:zelk_model> zelk_paths zelk_settings_core
-       zelk_ui_grid_core zelk_app shell32 ole32)
+  ${here}/system_calls.cpp
+  DEPS zelk_launch_args_core zelk_shortcut zelk_model zelk_paths zelk_settings_core
+       zelk_ui_grid_core zelk_win shell32 ole32)

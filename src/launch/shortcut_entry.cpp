@@ -1,6 +1,6 @@
 #include "launch/shortcut_resolve.h"
 
-#include "launch/shortcut_path.h"
+#include "base/shortcut_path.h"
 #include "model/item_files.h"
 
 int entryFromShortcut(ItemFields* out, const char* path, int32_t attribute, bool crossDrive)

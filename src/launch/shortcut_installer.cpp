@@ -1,6 +1,6 @@
 #include "launch/shortcut_installer.h"
 
-#include "app/system_library.h"
+#include "win/system_library.h"
 
 InstallerFunctions Installer;
 

@@ -7,8 +7,8 @@
 
 #include <cstring>
 
+#include "base/shortcut_path.h"
 #include "launch/shortcut_installer.h"
-#include "launch/shortcut_path.h"
 
 namespace {
 

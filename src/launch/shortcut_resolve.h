@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "model/item_record.h"
 
 struct ResolvedShortcut {

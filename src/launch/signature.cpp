@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "app/system_library.h"
+#include "win/system_library.h"
 
 namespace {
 

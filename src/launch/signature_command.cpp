@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "app/show_message.h"
-#include "app/startup.h"
-#include "app/text.h"
+#include "base/path_expand.h"
+#include "base/text.h"
 #include "launch/signature.h"
-#include "model/path_expand.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include <cstring>
 
-#include "app/text.h"
+#include "base/path_expand.h"
+#include "base/path_match.h"
+#include "base/text.h"
 #include "model/item_fill.h"
 #include "model/item_persistence.h"
 #include "model/item_store.h"
-#include "model/path_expand.h"
-#include "model/path_match.h"
 #include "model/path_relative.h"
-#include "model/tabs.h"
+#include "model/strip_tabs.h"
 
 void fillItemRecord(ItemFields& record, const char* path, const char* arguments,
                     const char* workFolder, uint32_t count, bool crossDrive)
@@ -62,7 +62,7 @@ int32_t itemFileAttributes(const char* filePath)
 
 void saveItems()
 {
-    saveItemsTo(StripTabList(TabStrip.Window));
+    saveItemsTo(stripTabs());
 }
 
 int32_t loadItems(bool useCaches, bool testFiles, bool dropMissing)
@@ -72,5 +72,5 @@ int32_t loadItems(bool useCaches, bool testFiles, bool dropMissing)
     options.testFiles = testFiles;
     options.dropMissing = dropMissing;
     options.fileAttributes = itemFileAttributes;
-    return loadItemsFrom(StripTabList(TabStrip.Window), options);
+    return loadItemsFrom(stripTabs(), options);
 }

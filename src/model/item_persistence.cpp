@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "model/item_fill.h"
 #include "model/item_store.h"
 #include "model/tab_info.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "app/text.h"
+#include "base/text.h"
 
 ItemStore Items;
 ItemIconHooks ItemIcons = {};

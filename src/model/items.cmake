@@ -8,11 +8,11 @@ zelk_library(zelk_model_core CORE SOURCES
   ${here}/tab_list.cpp
   ${here}/tab_keys.cpp
   ${here}/tab_info.cpp
+  ${here}/strip_tabs.cpp
   ${here}/sort.cpp
-  DEPS zelk_settings_core zelk_app_core)
+  DEPS zelk_settings_core zelk_base)
 
 zelk_library(zelk_model SOURCES
   ${here}/item_files.cpp
-  ${here}/tabs.cpp
   ${here}/sort_tab.cpp
-  DEPS zelk_model_core zelk_paths zelk_app comctl32)
+  DEPS zelk_model_core zelk_paths zelk_win comctl32)

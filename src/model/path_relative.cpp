@@ -1,7 +1,8 @@
 #include "model/path_relative.h"
 
-#include "app/program_paths.h"
-#include "app/text.h"
+#include "base/program_paths.h"
+#include "base/relative_path.h"
+#include "base/text.h"
 
 #include <windows.h>
 #include <shlwapi.h>
@@ -29,12 +30,6 @@ bool baseFolder(char* folder)
     char module[PathCapacity];
     return modulePath(module) && folderOfModulePath(module, folder, PathCapacity);
 }
-
-bool isAbsolute(const char* path)
-{
-    return (path[0] != '\0' && path[1] == ':') || (path[0] == '\\' && path[1] == '\\');
-}
-
 }
 
 int makeRelativePath(const char* path, char* out, int crossDrive)
@@ -44,11 +39,8 @@ int makeRelativePath(const char* path, char* out, int crossDrive)
     }
     char from[PathCapacity];
     char to[PathCapacity];
-    if (!modulePath(from) || std::strlen(path) >= ShellPathLimit || !copyText(to, sizeof to, path)) {
+    if (!modulePath(from) || !relativePathTarget(path, from, crossDrive != 0, ShellPathLimit, to, sizeof to)) {
         return 0;
-    }
-    if (crossDrive && to[0] != '\0') {
-        to[0] = from[0];
     }
     char result[MAX_PATH];
     if (!PathRelativePathToA(result, from, FILE_ATTRIBUTE_NORMAL, to, FILE_ATTRIBUTE_NORMAL)) {
@@ -62,33 +54,15 @@ int resolveRelativePath(const char* relative, char* out, char* fileName)
     if (relative == nullptr || out == nullptr || fileName == nullptr) {
         return 0;
     }
-    char path[PathCapacity];
-    if (!copyText(path, sizeof path, relative) || path[0] == '\0') {
-        return 0;
-    }
-    if (endsWithBackslash(path)) {
-        path[std::strlen(path) - 1] = '\0';
-    }
-
     // Joined onto the program's folder instead of looked up from the current directory,
     // which file dialogs and other threads may have moved.
+    char folder[PathCapacity] = "";
+    if (!storedPathIsAbsolute(relative) && !baseFolder(folder)) {
+        return 0;
+    }
     char joined[PathCapacity];
-    if (isAbsolute(path)) {
-        std::memcpy(joined, path, sizeof path);
-    } else {
-        char folder[PathCapacity];
-        if (!baseFolder(folder)) {
-            return 0;
-        }
-        if (path[0] == '\\') {
-            // Root of the program's drive.
-            folder[2] = '\0';
-            if (folder[1] != ':' || !joinPath(joined, sizeof joined, folder, path + 1)) {
-                return 0;
-            }
-        } else if (!joinPath(joined, sizeof joined, folder, path)) {
-            return 0;
-        }
+    if (!joinStoredPath(folder, relative, joined, sizeof joined)) {
+        return 0;
     }
     char full[PathCapacity];
     DWORD n = GetFullPathNameA(joined, sizeof full, full, nullptr);
@@ -101,10 +75,8 @@ int resolveRelativePath(const char* relative, char* out, char* fileName)
     }
     fileName[0] = '\0';
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-        long last = findLastChar(full, '\\');
-        if (last >= 0) {
-            std::memcpy(fileName, full + last + 1, std::strlen(full + last + 1) + 1);
-        }
+        const char* name = lastPathComponent(full);
+        std::memcpy(fileName, name, std::strlen(name) + 1);
     }
     std::memcpy(out, full, std::strlen(full) + 1);
     return 1;

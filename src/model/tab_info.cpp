@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "model/tab_record.h"
 #include "settings/ini.h"
 #include "settings/settings_tables.h"

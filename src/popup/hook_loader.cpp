@@ -1,11 +1,10 @@
 #include "popup/hook_loader.h"
 
-#include "app/lifecycle_hooks.h"
-#include "app/show_message.h"
-#include "app/system_library.h"
 #include "settings/settings_tables.h"
 #include "ui/window_messages.h"
-#include "ui/window_timers.h"
+#include "ui/window_timer_ids.h"
+#include "win/show_message.h"
+#include "win/system_library.h"
 
 HookLibrary HookLibraryInUse;
 
@@ -48,7 +47,7 @@ void unloadHookLibrary()
     HookLibraryInUse = HookLibrary{};
 }
 
-int startMouseHook(HWND mainWindow, HINSTANCE instance)
+int startMouseHook(HWND mainWindow, HINSTANCE instance, TIMERPROC timerProcedure)
 {
     if (loadHookLibrary() == 0) {
         showMessage(mainWindow, instance, CaptionError, MB_ICONHAND, HookLibraryMissingMessage);
@@ -60,7 +59,7 @@ int startMouseHook(HWND mainWindow, HINSTANCE instance)
     }
     HookLibraryInUse.setSendMouseActionInfo(mainWindow, WheelDoubleClickMessage);
     if (InfoSettings.UseMouseWheelTimer != 0) {
-        SetTimer(mainWindow, WheelPollTimerId, WheelPollInterval, LifecycleHooksInUse.timerProcedure);
+        SetTimer(mainWindow, WheelPollTimerId, WheelPollInterval, timerProcedure);
     } else {
         KillTimer(mainWindow, WheelPollTimerId);
     }

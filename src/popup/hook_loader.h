@@ -35,8 +35,9 @@ void unloadHookLibrary();
 
 // Loads the library and sets the hook: message 846 when the library cannot be loaded,
 // 847 when the hook cannot be set (then 0). On success the main window becomes the
-// target of wheel double clicks (0x800A) and timer 1 runs while "UseMouseWheelTimer" is on.
-int startMouseHook(HWND mainWindow, HINSTANCE instance);
+// target of wheel double clicks (0x800A) and timer 1 runs (served by timerProcedure) while
+// "UseMouseWheelTimer" is on.
+int startMouseHook(HWND mainWindow, HINSTANCE instance, TIMERPROC timerProcedure);
 
 // The main window's menu loop: clicks outside close its menus while one is open.
 // Skipped when no library is loaded.

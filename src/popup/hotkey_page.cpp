@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/show_message.h"
-#include "app/startup.h"
+#include "win/show_message.h"
+#include "win/program_windows.h"
 #include "popup/hotkeys.h"
 #include "popup/path_edit.h"
 #include "popup/popup_menu_list.h"

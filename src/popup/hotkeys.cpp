@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "app/lifecycle_window.h"
-#include "app/run_mode.h"
-#include "app/show_message.h"
-#include "app/startup.h"
+#include "win/hotkey_modifiers.h"
+#include "base/run_mode.h"
+#include "win/show_message.h"
+#include "win/program_windows.h"
 #include "launch/launch_request.h"
 #include "launch/shortcut_resolve.h"
 #include "popup/hotkey_list.h"

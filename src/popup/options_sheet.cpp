@@ -3,15 +3,15 @@
 #include <imm.h>
 #include <prsht.h>
 
-#include "app/run_mode.h"
-#include "app/startup.h"
+#include "base/run_mode.h"
+#include "win/program_windows.h"
 #include "popup/hook_loader.h"
 #include "popup/hotkey_page.h"
 #include "popup/popup_menu_page.h"
 #include "settings/settings_tables.h"
 #include "ui/style_page.h"
 #include "ui/window_parts.h"
-#include "ui/window_timers.h"
+#include "ui/window_timer_ids.h"
 
 namespace {
 constexpr UINT OptionsSheetCaption = 813;
@@ -61,7 +61,11 @@ void closeInputMethod(HWND owner)
 void applyMouseSettings(HWND owner)
 {
     if (InfoSettings.UseMouseWheelTimer != 0 || InfoSettings.UseMouseWheelDblClk != 0) {
-        startMouseHook(owner, sheetInstance());
+        if (WindowParts.startMouseHook != nullptr) {
+            WindowParts.startMouseHook(owner, sheetInstance());
+        } else {
+            startMouseHook(owner, sheetInstance(), nullptr);
+        }
     } else {
         unloadHookLibrary();
         KillTimer(owner, WheelPollTimerId);

@@ -3,7 +3,7 @@
 #include <shellapi.h>
 #include <shlwapi.h>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "popup/popup_menu_list.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "popup/popup_commands.h"
 
-#include "app/startup.h"
-#include "app/windows_version.h"
+#include "win/program_windows.h"
+#include "win/windows_version.h"
 #include "launch/launch_request.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
+#include "ui/tab_strip.h"
 #include "popup/hook_loader.h"
 #include "popup/popup_entry_ids.h"
 #include "popup/popup_launcher.h"

@@ -1,11 +1,11 @@
 #include "popup/popup_launcher.h"
 
-#include "app/run_mode.h"
+#include "base/run_mode.h"
 #include "launch/launch_request.h"
 #include "model/item_store.h"
 #include "model/sort.h"
 #include "model/sort_tab.h"
-#include "model/tabs.h"
+#include "ui/tab_strip.h"
 #include "popup/popup_draw.h"
 #include "popup/popup_entry_ids.h"
 #include "settings/settings_tables.h"

@@ -2,8 +2,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "app/show_message.h"
-#include "app/startup.h"
+#include "win/show_message.h"
+#include "win/program_windows.h"
 #include "popup/path_edit.h"
 #include "popup/popup_menu_list.h"
 #include "popup/popup_menu_page.h"

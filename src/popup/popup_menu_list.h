@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/text.h"
+#include "base/text.h"
 
 constexpr int32_t PopupMenuCapacity = 50;
 constexpr size_t PopupMenuNameCapacity = 65;  // 64 bytes and the terminator

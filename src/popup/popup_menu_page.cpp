@@ -3,8 +3,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "app/show_message.h"
-#include "app/startup.h"
+#include "win/show_message.h"
+#include "win/program_windows.h"
 #include "popup/path_edit.h"
 #include "popup/popup_menu_list.h"
 #include "ui/dialog_tooltips.h"

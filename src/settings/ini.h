@@ -24,8 +24,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
-#include "settings/ini_arena.h"
+#include "base/arena.h"
 
 struct IniTextBuffer;
 struct NodeBlock;
@@ -157,7 +159,7 @@ private:
     // text, so loading copies nothing per key and the nodes stay small.
     const char* name_;       // "" when nameLength_ is 0; else a buffer or the document's text
     unsigned char* value_;   // inline_, a buffer, the document's text, or null
-    IniArena* arena_;        // storage of the section that holds the key; null for a key on its own
+    Arena* arena_;        // storage of the section that holds the key; null for a key on its own
     unsigned char inline_[8];                     // values of up to 8 bytes (every integer)
 };
 
@@ -208,7 +210,7 @@ private:
     IniKeyNode* middle_;        // kept near the middle of the ring while keys are added
     NodeBlock* blocks_;           // storage of the nodes after the head
     int32_t blockUsed_;
-    IniArena* arena_;             // names and values of the keys, released with the section
+    Arena* arena_;             // names and values of the keys, released with the section
 };
 
 class CIni {
@@ -243,15 +245,13 @@ public:
 
 private:
     CIniSection* createSection(const char* name, int32_t length);
-    bool appendSection(CIniSection* section);
+    bool appendSection(std::unique_ptr<CIniSection> section);
     bool parseText(char* text, int32_t length, const char* onlySection);
     bool parseCopy(const char* text, int32_t length, const char* onlySection);
     bool loadText(const char* path, const char* onlySection);
 
-    CIniSection** sections_;
-    IniArena texts_;     // the texts the keys read so far point into; released by clear()
-    int32_t count_;
-    int32_t capacity_;
+    std::vector<std::unique_ptr<CIniSection>> sections_;  // in file order, owned
+    Arena texts_;     // the texts the keys read so far point into; released by clear()
     int32_t lastFound_;  // index of the section findSection found last, or -1
     int32_t unreadLines_;  // lines of the last parse inside a section that gave no key
 };

@@ -1,5 +1,4 @@
 // The document: an ordered list of owned sections.
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -18,25 +17,21 @@ bool reachableNamed(const CIniSection* section, const char* name)
 
 }  // namespace
 
-CIni::CIni() : sections_(nullptr), texts_(), count_(0), capacity_(0), lastFound_(-1), unreadLines_(0) {}
+CIni::CIni() : lastFound_(-1), unreadLines_(0) {}
 
 CIni::~CIni()
 {
     clear();
-    std::free(sections_);
 }
 
-bool CIni::appendSection(CIniSection* section)
+bool CIni::appendSection(std::unique_ptr<CIniSection> section)
 {
-    if (count_ == capacity_) {
-        int32_t wanted = capacity_ < 8 ? 8 : capacity_ * 2;
-        void* grown = std::realloc(sections_, sizeof(CIniSection*) * static_cast<size_t>(wanted));
-        if (!grown)
-            return false;
-        sections_ = static_cast<CIniSection**>(grown);
-        capacity_ = wanted;
+    // Running out of memory refuses the section instead of throwing through the caller.
+    try {
+        sections_.push_back(std::move(section));
+    } catch (const std::bad_alloc&) {
+        return false;
     }
-    sections_[count_++] = section;
     return true;
 }
 
@@ -44,23 +39,20 @@ CIniSection* CIni::createSection(const char* name, int32_t length)
 {
     if (!name || length < 0 || length >= IniSectionNameCapacity)
         return nullptr;
-    CIniSection* section = new (std::nothrow) CIniSection;
+    std::unique_ptr<CIniSection> section(new (std::nothrow) CIniSection);
     if (!section)
         return nullptr;
     section->setName(name, length);
-    if (!appendSection(section)) {
-        delete section;
-        return nullptr;
-    }
-    return section;
+    CIniSection* added = section.get();
+    return appendSection(std::move(section)) ? added : nullptr;
 }
 
 CIniSection* CIni::addSection(const char* name, int32_t length)
 {
     if (!name || length < 0 || length >= IniSectionNameCapacity)
         return nullptr;
-    for (int32_t i = 0; i < count_; ++i) {
-        const char* stored = sections_[i]->name();
+    for (const auto& section : sections_) {
+        const char* stored = section->name();
         size_t storedLength = std::strlen(stored);
         if (storedLength < UnreachableNameLength && storedLength == static_cast<size_t>(length) &&
             std::memcmp(stored, name, storedLength) == 0)
@@ -71,7 +63,7 @@ CIniSection* CIni::addSection(const char* name, int32_t length)
 
 CIniSection* CIni::sectionAt(int32_t index)
 {
-    return index >= 0 && index < count_ ? sections_[index] : nullptr;
+    return index >= 0 && index < sectionCount() ? sections_[static_cast<size_t>(index)].get() : nullptr;
 }
 
 // Loaders ask for the same section many times in a row; the last answer is tried first.
@@ -80,12 +72,12 @@ CIniSection* CIni::findSection(const char* name)
 {
     if (!name)
         return nullptr;
-    if (lastFound_ >= 0 && lastFound_ < count_ && reachableNamed(sections_[lastFound_], name))
-        return sections_[lastFound_];
-    for (int32_t i = 0; i < count_; ++i) {
-        if (reachableNamed(sections_[i], name)) {
+    if (lastFound_ >= 0 && lastFound_ < sectionCount() && reachableNamed(sectionAt(lastFound_), name))
+        return sectionAt(lastFound_);
+    for (int32_t i = 0; i < sectionCount(); ++i) {
+        if (reachableNamed(sectionAt(i), name)) {
             lastFound_ = i;
-            return sections_[i];
+            return sectionAt(i);
         }
     }
     return nullptr;
@@ -95,28 +87,24 @@ bool CIni::removeSection(const char* name)
 {
     if (!name)
         return false;
-    for (int32_t i = 0; i < count_; ++i) {
-        if (reachableNamed(sections_[i], name)) {
-            delete sections_[i];
+    for (auto at = sections_.begin(); at != sections_.end(); ++at) {
+        if (reachableNamed(at->get(), name)) {
+            sections_.erase(at);
             lastFound_ = -1;
-            std::memmove(sections_ + i, sections_ + i + 1, sizeof(CIniSection*) * static_cast<size_t>(count_ - i - 1));
-            --count_;
             return true;
         }
     }
     return false;
 }
 
-int32_t CIni::sectionCount() const { return count_; }
+int32_t CIni::sectionCount() const { return static_cast<int32_t>(sections_.size()); }
 
 bool CIni::hasSection(const char* name) { return findSection(name) != nullptr; }
 
 void CIni::clear()
 {
-    for (int32_t i = 0; i < count_; ++i)
-        delete sections_[i];
+    sections_.clear();
     texts_.release();  // no key points into it any more
-    count_ = 0;
     lastFound_ = -1;
 }
 
@@ -134,14 +122,10 @@ bool CIni::copyFrom(const CIni& other)
     if (&other == this)
         return true;
     clear();
-    for (int32_t i = 0; i < other.count_; ++i) {
-        CIniSection* copy = new (std::nothrow) CIniSection;
-        if (!copy)
+    for (const auto& section : other.sections_) {
+        std::unique_ptr<CIniSection> copy(new (std::nothrow) CIniSection);
+        if (!copy || !copy->copyFrom(*section) || !appendSection(std::move(copy)))
             return false;
-        if (!copy->copyFrom(*other.sections_[i]) || !appendSection(copy)) {
-            delete copy;
-            return false;
-        }
     }
     return true;
 }

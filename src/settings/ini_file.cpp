@@ -23,7 +23,7 @@ int32_t findClosingBracket(const char* text, int32_t from, int32_t end)
 
 // The whole file in one zero-terminated buffer from the document's text storage; null
 // when it cannot be read.
-char* readWholeFile(const char* path, IniArena& storage, int32_t* length)
+char* readWholeFile(const char* path, Arena& storage, int32_t* length)
 {
     if (!path)
         return nullptr;
@@ -183,12 +183,12 @@ bool CIni::render(IniTextBuffer& out)
 {
     // A first guess from the key counts; the buffer doubles when the text needs more.
     size_t guess = 0;
-    for (int32_t i = 0; i < count_; ++i)
-        guess += IniSectionNameCapacity + 6 + static_cast<size_t>(sections_[i]->keyCount()) * 48;
+    for (const auto& section : sections_)
+        guess += IniSectionNameCapacity + 6 + static_cast<size_t>(section->keyCount()) * 48;
     if (!out.reserve(guess))
         return false;
-    for (int32_t i = 0; i < count_; ++i) {
-        CIniSection* section = sections_[i];
+    for (const auto& owned : sections_) {
+        CIniSection* section = owned.get();
         size_t nameLength = std::strlen(section->name());
         if (nameLength >= UnreachableNameLength)
             continue;

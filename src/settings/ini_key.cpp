@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/arena.h"
 #include "settings/ini.h"
-#include "settings/ini_arena.h"
 #include "settings/ini_text.h"
 
 // h = NOT (h XOR (b << ((b + i) AND 31))) per byte, from h = 0. Since NOT (h XOR s) equals

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "base/arena.h"
 #include "settings/ini.h"
-#include "settings/ini_arena.h"
 
 // Nodes after the head are handed out from blocks of growing size, newest block first;
 // each node is constructed when it is handed out.
@@ -37,7 +37,7 @@ int compareNames(const CIniKey& key, const char* name, int32_t length)
 
 CIniSection::CIniSection()
     : keyCount_(0), headUsed_(false), cursor_(nullptr), middle_(nullptr), blocks_(nullptr), blockUsed_(0),
-      arena_(new (std::nothrow) IniArena)
+      arena_(new (std::nothrow) Arena)
 {
     name_[0] = '\0';
     head_.next = head_.previous = &head_;

@@ -5,21 +5,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/le_bytes.h"
+
 static_assert(std::endian::native == std::endian::little, "the byte scans and value reads assume little-endian");
 
 // A byte that starts a two-byte character in the file (0x81..0xA0, 0xE0..0xFF). The reader
 // and the writer use the same rule, so what one pairs the other pairs too.
 inline bool startsIniPair(unsigned char c) { return (c >= 0x81 && c <= 0xA0) || c >= 0xE0; }
-
-// The first up to 4 bytes of a value as a little-endian 32-bit integer (missing bytes are 0).
-inline int32_t readLittleEndian32(const unsigned char* bytes, int32_t size)
-{
-    uint32_t v = 0;
-    int32_t n = size < 4 ? size : 4;
-    for (int32_t i = 0; i < n; ++i)
-        v |= static_cast<uint32_t>(bytes[i]) << (8 * i);
-    return static_cast<int32_t>(v);
-}
 
 // Index of the first byte equal to a or b in bytes[0, n), or n. Eight bytes are tested at
 // a time (the C library's memchr is a plain byte loop on some systems).

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "app/text.h"
+#include "base/text.h"
 #include "settings/ini.h"
 
 struct SettingBinding {

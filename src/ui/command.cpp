@@ -1,16 +1,16 @@
 #include "ui/command.h"
 
-#include "app/run_mode.h"
-#include "app/startup.h"
+#include "../resources/window_ids.h"
+#include "base/run_mode.h"
 #include "model/sort_tab.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
 #include "ui/help.h"
 #include "ui/main_window.h"
 #include "ui/tab_dialogs.h"
+#include "ui/tab_strip.h"
 #include "ui/window_messages.h"
 #include "ui/window_parts.h"
-#include "../resources/window_ids.h"
+#include "win/program_windows.h"
 
 namespace {
 void createTabCommand(HWND window)

@@ -2,18 +2,19 @@
 
 #include <initializer_list>
 
-#include "app/run_mode.h"
-#include "app/startup.h"
-#include "app/windows_version.h"
+#include "../resources/window_ids.h"
+#include "base/run_mode.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
-#include "ui/grid_layout.h"
 #include "ui/command.h"
+#include "ui/grid_layout.h"
 #include "ui/style_records.h"
+#include "ui/tab_strip.h"
 #include "ui/tab_strip_menu.h"
 #include "ui/window_parts.h"
-#include "../resources/window_ids.h"
+#include "win/program_windows.h"
+#include "win/scoped_win.h"
+#include "win/system_calls.h"
 
 namespace {
 UINT greyedWhenModal()
@@ -160,17 +161,17 @@ HMENU buildMainMenu()
 
 HMENU buildGridContextMenu()
 {
-    HMENU menu = CreatePopupMenu();
-    if (menu == nullptr) {
+    ScopedMenu built(CreatePopupMenu());
+    if (!built) {
         return nullptr;
     }
-    int entries = WindowParts.appendEntryCommands != nullptr ? WindowParts.appendEntryCommands(menu) : 0;
+    int entries = WindowParts.appendEntryCommands != nullptr ? WindowParts.appendEntryCommands(built.get()) : 0;
     if (entries <= 0) {
-        DestroyMenu(menu);
         return nullptr;
     }
+    HMENU menu = built.release();
     ItemRecord* entry = nullptr;
-    if (windowsVersionCode() >= 12 && selectedCellHoldsEntry(&entry)) {
+    if (systemVersionCode() >= 12 && selectedCellHoldsEntry(&entry)) {
         appendItem(menu, checkedWhen(entry->AdminExecute != 0), 1056, 1056, "常に管理者権限で実行する");
     }
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
@@ -185,12 +186,11 @@ HMENU buildGridContextMenu()
 
 void showGridContextMenu(HWND window)
 {
-    HMENU menu = buildGridContextMenu();
-    if (menu == nullptr) {
+    ScopedMenu menu(buildGridContextMenu());
+    if (!menu) {
         return;
     }
     POINT pointer;
     GetCursorPos(&pointer);
-    TrackPopupMenu(menu, 0, pointer.x, pointer.y, 0, window, nullptr);
-    DestroyMenu(menu);
+    TrackPopupMenu(menu.get(), 0, pointer.x, pointer.y, 0, window, nullptr);
 }

@@ -2,17 +2,25 @@
 
 #include <shellapi.h>
 
-#include "app/show_message.h"
-#include "app/startup.h"
-#include "app/text.h"
+#include "base/text.h"
 #include "launch/launch_entry.h"
-#include "model/registration_drop.h"
+#include "ui/entry_launch.h"
+#include "ui/registration_drop.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
+#include "win/system_calls.h"
 
 namespace {
+// Modifier keys at the time of the drop.
+struct DropKeys {
+    bool shift;
+    bool control;
+};
+
 DropKeys keysFromKeyboard()
 {
-    return {GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0};
+    return {systemKeyState(VK_SHIFT) < 0, systemKeyState(VK_CONTROL) < 0};
 }
 
 void refreshAfterDrop(HWND window)
@@ -29,9 +37,9 @@ bool handleDrop(HWND window, HDROP drop)
     if (tab < 0) {
         return false;
     }
-    DropKeys keys = dropKeysInUse();
+    DropKeys keys = keysFromKeyboard();
     if (keys.shift) {
-        launchEntryWithDroppedFiles(window, drop);
+        launchEntryUnderDrop(window, drop);
         return true;
     }
     char folder[PathCapacity];
@@ -48,8 +56,6 @@ bool handleDrop(HWND window, HDROP drop)
     return true;
 }
 }
-
-DropKeys (*dropKeysInUse)() = keysFromKeyboard;
 
 void onDropFiles(HWND window, HDROP drop)
 {

@@ -3,13 +3,6 @@
 
 #include <windows.h>
 
-// Modifier keys at the time of the drop; tests put their own here.
-struct DropKeys {
-    bool shift;
-    bool control;
-};
-extern DropKeys (*dropKeysInUse)();
-
 // No current tab: message 790. Shift: the files become the parameters of the entry under
 // the pointer. Ctrl with one folder: offered as the tab's synchronised folder. Otherwise
 // every file is registered into the current tab (up to "AddFileLimitCount" entries when

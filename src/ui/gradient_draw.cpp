@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/render_buffers.h"
+#include "win/scoped_win.h"
 
 namespace {
 
@@ -33,13 +34,12 @@ void drawGradient(HDC dc, int x, int y, int width, int height, COLORREF start, C
     }
     const int n = span - 1;
     for (int i = 0; i <= n; ++i) {
-        HBRUSH brush = CreateSolidBrush(mixColour(start, end, i, n));
-        if (brush == nullptr) {
+        ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(mixColour(start, end, i, n)));
+        if (!brush) {
             continue;
         }
         RECT line = vertical ? RECT{x, y + i, x + width, y + i + 1} : RECT{x + i, y, x + i + 1, y + height};
-        FillRect(dc, &line, brush);
-        DeleteObject(brush);
+        FillRect(dc, &line, brush.get());
     }
 }
 
@@ -88,15 +88,13 @@ bool drawMaskedIcon(HDC dc, HBITMAP colour, HBITMAP mask, int x, int y, int widt
     if (dc == nullptr || colour == nullptr || mask == nullptr || width < 0 || height < 0) {
         return false;
     }
-    HDC memory = CreateCompatibleDC(dc);
-    if (memory == nullptr) {
+    ScopedMemoryDc memory(CreateCompatibleDC(dc));
+    if (!memory) {
         return false;
     }
-    HGDIOBJ previous = SelectObject(memory, mask);
-    BitBlt(dc, x, y, width, height, memory, 0, 0, SRCAND);
-    SelectObject(memory, colour);
-    BitBlt(dc, x, y, width, height, memory, 0, 0, SRCPAINT);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
+    ScopedSelection selected(memory.get(), mask);
+    BitBlt(dc, x, y, width, height, memory.get(), 0, 0, SRCAND);
+    selected.select(colour);
+    BitBlt(dc, x, y, width, height, memory.get(), 0, 0, SRCPAINT);
     return true;
 }

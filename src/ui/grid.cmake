@@ -5,7 +5,7 @@ zelk_library(zelk_ui_grid_core CORE SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/style_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/style_switching.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_placement.cpp
-  DEPS zelk_settings_core zelk_app_core)
+  DEPS zelk_settings_core zelk_base)
 
 zelk_library(zelk_ui_grid SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/gradient_draw.cpp
@@ -19,8 +19,7 @@ zelk_library(zelk_ui_grid SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/style_apply.cpp
   ${CMAKE_CURRENT_LIST_DIR}/style_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_tooltips.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/grid_parts.cpp
-  DEPS zelk_ui_grid_core zelk_model_core zelk_cache zelk_app)
+  DEPS zelk_ui_grid_core zelk_model_core zelk_cache zelk_win)
 if(ZELK_WINDOWS)
   target_link_libraries(zelk_ui_grid PUBLIC comctl32 imm32)
 endif()

@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include "app/show_message.h"
-#include "app/startup.h"
 #include "model/tab_record.h"
 #include "settings/settings_tables.h"
 #include "ui/grid_scroll.h"
@@ -12,6 +10,8 @@
 #include "ui/render_grid.h"
 #include "ui/style_apply.h"
 #include "ui/style_switching.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
 
 namespace {
 

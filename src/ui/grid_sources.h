@@ -1,7 +1,7 @@
 #pragma once
 // What the grid's drawing and input need from the rest of the program: the windows, the
 // current tab and its entries, drawable icons, the tab's background picture, the layer
-// view and a few system facts. installGridParts (grid_parts.h) connects these to the
+// view and a few system facts. The program's wiring (app/grid_parts.h) connects these to the
 // real owners; tests put small fakes in. A member left empty counts as "nothing there".
 
 #include <windows.h>
@@ -68,8 +68,6 @@ struct GridSources {
     // onDesktopRedrawTimer; empty: the grid's own procedure serves the timer.
     TIMERPROC* timerProcedure = nullptr;
 
-    int (*versionCode)() = nullptr;          // nullptr: windowsVersionCode
-    bool (*compositionEnabled)() = nullptr;  // nullptr: composition off
     // An absolute path from a relative one (CD-ROM starts show it in the status bar).
     bool (*resolveRelative)(const char* relative, char* absolute) = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "ui/help.h"
 
-#include "app/show_message.h"
-#include "app/startup.h"
 #include "launch/launch_request.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
 
 void openHelp(HWND window)
 {

@@ -2,15 +2,15 @@
 
 #include <imm.h>
 
-#include "app/run_mode.h"
+#include "../resources/window_ids.h"
+#include "base/run_mode.h"
 #include "model/item_store.h"
 #include "model/sort_tab.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
-#include "ui/grid_layout.h"
 #include "ui/command.h"
+#include "ui/grid_layout.h"
+#include "ui/tab_strip.h"
 #include "ui/window_parts.h"
-#include "../resources/window_ids.h"
 
 namespace {
 DWORD LastSpaceTime = 0;

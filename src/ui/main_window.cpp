@@ -2,13 +2,13 @@
 
 #include <commctrl.h>
 
-#include "app/run_mode.h"
-#include "app/startup.h"
-#include "model/tabs.h"
+#include "base/run_mode.h"
 #include "ui/status_bar.h"
+#include "ui/tab_strip.h"
 #include "ui/tab_strip_proc.h"
 #include "ui/tooltip.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
 
 MainWindowChildren MainChildren;
 ShutdownRequest PendingShutdown;
@@ -18,12 +18,12 @@ constexpr DWORD MainWindowExStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_ACC
 constexpr DWORD MainWindowStyle = WS_CAPTION | WS_SYSMENU;
 constexpr DWORD ScrollBarStyle = WS_CHILD | WS_VISIBLE | SBS_VERT;
 
-bool registerMainWindowClass(HINSTANCE instance)
+bool registerMainWindowClass(HINSTANCE instance, WNDPROC procedure)
 {
     WNDCLASSEXA windowClass = {};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-    windowClass.lpfnWndProc = mainWindowProc;
+    windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(1));
     windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
@@ -71,9 +71,9 @@ void setClientSize(HWND window, int width, int height)
                  height * 2 - (client.bottom - client.top), Flags);
 }
 
-HWND createMainWindow(HINSTANCE instance)
+HWND createMainWindow(HINSTANCE instance, WNDPROC procedure)
 {
-    if (!registerMainWindowClass(instance)) {
+    if (!registerMainWindowClass(instance, procedure)) {
         return nullptr;
     }
     HWND window = CreateWindowExA(MainWindowExStyle, MainWindowClassName, mainWindowTitle(),

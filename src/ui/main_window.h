@@ -40,8 +40,9 @@ struct ShutdownRequest {
 };
 extern ShutdownRequest PendingShutdown;
 
-// Registers "ZELK_WINC" and creates the window (title by run mode); nullptr on failure.
-HWND createMainWindow(HINSTANCE instance);
+// Registers "ZELK_WINC" with the program's window procedure and creates the window (title
+// by run mode); nullptr on failure.
+HWND createMainWindow(HINSTANCE instance, WNDPROC procedure);
 
 // Client area of exactly width x height: a first SetWindowPos to that size, then a second
 // one corrected by what the frame took. A negative height does nothing.
@@ -52,9 +53,6 @@ int statusBarClientHeight();
 
 // Title of the main window (and tip of the notification-area icon) for the run mode.
 const char* mainWindowTitle();
-
-// The window procedure: searches the message table.
-LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // WM_CREATE: common controls, status bar, tooltip, scroll bar, tab strip, buffers.
 LRESULT onMainWindowCreate(HWND window);

@@ -2,8 +2,7 @@
 
 #include <atomic>
 
-#include "app/version_code.h"
-#include "app/windows_version.h"
+#include "base/version_code.h"
 #include "model/tab_record.h"
 #include "settings/settings_tables.h"
 #include "ui/gradient_draw.h"
@@ -11,6 +10,8 @@
 #include "ui/grid_sources.h"
 #include "ui/render_buffers.h"
 #include "ui/render_placement.h"
+#include "win/system_calls.h"
+#include "win/scoped_win.h"
 
 namespace {
 
@@ -32,19 +33,17 @@ TabDrawSettings noTabSelection()
 
 void fillRectangle(HDC dc, int x, int y, int width, int height, COLORREF colour)
 {
-    HBRUSH brush = CreateSolidBrush(colour);
-    if (brush == nullptr) {
+    ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(colour));
+    if (!brush) {
         return;
     }
     RECT area = {x, y, x + width, y + height};
-    FillRect(dc, &area, brush);
-    DeleteObject(brush);
+    FillRect(dc, &area, brush.get());
 }
 
 bool desktopPictureAllowed()
 {
-    const int code = GridLinks.versionCode != nullptr ? GridLinks.versionCode() : windowsVersionCode();
-    return code >= FirstModernVersionCode;
+    return systemVersionCode() >= FirstModernVersionCode;
 }
 
 // The screen's top-left corner under the grid.
@@ -69,12 +68,11 @@ POINT screenOriginOfGrid()
 void copyDesktop(HDC dc, int width, int height)
 {
     const POINT origin = screenOriginOfGrid();
-    HDC screen = GetDC(nullptr);
-    if (screen == nullptr) {
+    ScopedWindowDc screen(nullptr);
+    if (!screen) {
         return;
     }
-    BitBlt(dc, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
-    ReleaseDC(nullptr, screen);
+    BitBlt(dc, 0, 0, width, height, screen.get(), origin.x, origin.y, SRCCOPY);
 }
 
 void drawBackgroundPicture(HDC dc, int32_t tab, const TabDrawSettings& draw, int width, int height)
@@ -92,13 +90,11 @@ void drawBackgroundPicture(HDC dc, int32_t tab, const TabDrawSettings& draw, int
     }
     bool clipped = false;
     if (wantRegion && picture.Region != nullptr) {
-        HRGN clip = CreateRectRgn(place.SourceX, place.SourceY, picture.Width, picture.Height);
-        if (clip != nullptr && CombineRgn(clip, clip, picture.Region, RGN_AND) != ERROR) {
-            OffsetRgn(clip, place.DestinationX - place.SourceX, place.DestinationY - place.SourceY);
-            clipped = SelectClipRgn(dc, clip) != ERROR;
-        }
-        if (clip != nullptr) {
-            DeleteObject(clip);
+        // SelectClipRgn copies the region, so ours goes at the end of the block.
+        ScopedGdiObject<HRGN> clip(CreateRectRgn(place.SourceX, place.SourceY, picture.Width, picture.Height));
+        if (clip && CombineRgn(clip.get(), clip.get(), picture.Region, RGN_AND) != ERROR) {
+            OffsetRgn(clip.get(), place.DestinationX - place.SourceX, place.DestinationY - place.SourceY);
+            clipped = SelectClipRgn(dc, clip.get()) != ERROR;
         }
     }
     if (draw.TabUseBitmapAlpha != 0) {
@@ -124,17 +120,15 @@ void drawIconAt(HDC dc, const CellIcon& icon, int x, int y, int size, bool direc
 
 void drawMissingMark(HDC dc, int x, int y, const GridLayout& layout, COLORREF colour)
 {
-    HPEN pen = CreatePen(PS_SOLID, MissingMarkWidth, colour);
-    if (pen == nullptr) {
+    ScopedGdiObject<HPEN> pen(CreatePen(PS_SOLID, MissingMarkWidth, colour));
+    if (!pen) {
         return;
     }
-    HGDIOBJ previous = SelectObject(dc, pen);
+    ScopedSelection selected(dc, pen.get());
     MoveToEx(dc, x, y, nullptr);
     LineTo(dc, x + layout.CellWidth, y + layout.CellHeight);
     MoveToEx(dc, x + layout.CellWidth, y, nullptr);
     LineTo(dc, x, y + layout.CellHeight);
-    SelectObject(dc, previous);
-    DeleteObject(pen);
 }
 
 int gridPenStyle(uint8_t type)
@@ -236,7 +230,7 @@ DesktopTimer drawGridBackground(HDC dc, int32_t tab, const TabDrawSettings* draw
         return DesktopTimer::Stop;
     }
     uint8_t kind = draw->TabDrawUseColor;
-    const bool composition = GridLinks.compositionEnabled != nullptr && GridLinks.compositionEnabled();
+    const bool composition = systemCompositionEnabled();
     if (kind == DesktopBackground && composition) {
         kind = 3;
     }
@@ -349,11 +343,11 @@ void drawGridLines(HDC dc, const TabDrawSettings* draw, const GridLayout& layout
     }
     const COLORREF colour = draw != nullptr ? draw->TabGridColor : NoTabGridColour;
     const int style = draw != nullptr ? gridPenStyle(draw->TabGridType) : PS_SOLID;
-    HPEN pen = CreatePen(style, 0, colour);
-    if (pen == nullptr) {
+    ScopedGdiObject<HPEN> pen(CreatePen(style, 0, colour));
+    if (!pen) {
         return;
     }
-    HGDIOBJ previous = SelectObject(dc, pen);
+    ScopedSelection selected(dc, pen.get());
     const int previousMode = SetBkMode(dc, TRANSPARENT);
     const int gridWidth = layout.Columns * layout.CellWidth;
     const int gridHeight = layout.Rows * layout.CellHeight;
@@ -372,8 +366,6 @@ void drawGridLines(HDC dc, const TabDrawSettings* draw, const GridLayout& layout
     drawLine(dc, gridWidth - 1, 0, gridWidth - 1, gridHeight);
     drawLine(dc, gridWidth - 2, 0, gridWidth - 2, gridHeight);
     SetBkMode(dc, previousMode);
-    SelectObject(dc, previous);
-    DeleteObject(pen);
 }
 
 namespace {

@@ -8,18 +8,18 @@
 #include "ui/grid_sources.h"
 #include "ui/render_buffers.h"
 #include "ui/render_grid.h"
+#include "win/scoped_win.h"
 
 namespace {
 
 void fillWithKey(HDC dc)
 {
-    HBRUSH brush = CreateSolidBrush(LayerColourKey);
-    if (brush == nullptr) {
+    ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(LayerColourKey));
+    if (!brush) {
         return;
     }
     RECT all = {0, 0, LayerImageSize, LayerImageSize};
-    FillRect(dc, &all, brush);
-    DeleteObject(brush);
+    FillRect(dc, &all, brush.get());
 }
 
 // The key as the pixels hold it in memory (blue, green, red from the lowest byte), which
@@ -53,12 +53,10 @@ void drawIconPicture(LayerImageState& state, HWND layer, const CellIcon& icon)
     if (direct) {
         drawMaskedIcon(dc, icon.Colour, icon.Mask, 0, 0, LayerImageSize, LayerImageSize);
         refreshRegion(state, layer);
-        HDC source = CreateCompatibleDC(dc);
-        if (source != nullptr) {
-            HGDIOBJ previous = SelectObject(source, icon.Colour);
-            BitBlt(dc, 0, 0, LayerImageSize, LayerImageSize, source, 0, 0, SRCCOPY);
-            SelectObject(source, previous);
-            DeleteDC(source);
+        ScopedMemoryDc source(CreateCompatibleDC(dc));
+        if (source) {
+            ScopedSelection selected(source.get(), icon.Colour);
+            BitBlt(dc, 0, 0, LayerImageSize, LayerImageSize, source.get(), 0, 0, SRCCOPY);
         }
     } else {
         DrawIconEx(dc, 0, 0, icon.Icon, LayerImageSize, LayerImageSize, 0, nullptr, DI_NORMAL);

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "app/run_mode.h"
-#include "app/text.h"
+#include "base/run_mode.h"
+#include "base/text.h"
 #include "model/item_record.h"
 #include "model/tab_record.h"
 #include "settings/settings_tables.h"
@@ -14,6 +14,7 @@
 #include "ui/grid_sources.h"
 #include "ui/render_buffers.h"
 #include "ui/render_grid.h"
+#include "win/scoped_win.h"
 
 namespace {
 
@@ -99,28 +100,26 @@ void drawStatusEntry(HDC dc, const RECT& rect)
     if (entry == nullptr || GridLinks.displayIcon == nullptr || !GridLinks.displayIcon(tab, index, true, &icon)) {
         return;
     }
-    HFONT font = CreateFontA(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, PROOF_QUALITY, StatusFontPitchAndFamily, "MS UI Gothic");
-    HGDIOBJ previousFont = font != nullptr ? SelectObject(dc, font) : nullptr;
-    char text[PathCapacity];
-    statusPath(*entry, text);
-    const RECT inner = {rect.left + StatusMargin, rect.top, rect.right - StatusMargin, rect.bottom};
-    SIZE size;
-    cutTextToWidth(dc, text, inner.right, &size);
-    const int mid = (inner.top + inner.bottom) / 2;
-    if (!icon.Missing) {
-        drawSmallIcon(dc, icon, inner.left - StatusMargin, mid - SmallIconSize / 2);
-    }
-    int x = (inner.left + inner.right) / 2 - size.cx / 2;
-    if (x < 16) {
-        x = StatusMargin;
-    }
-    TextOutA(dc, x, mid - size.cy / 2, text, static_cast<int>(std::strlen(text)));
-    if (previousFont != nullptr) {
-        SelectObject(dc, previousFont);
-    }
-    if (font != nullptr) {
-        DeleteObject(font);
+    {
+        // The font goes back out of the DC before it is deleted.
+        ScopedGdiObject<HFONT> font(CreateFontA(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
+                                                StatusFontPitchAndFamily, "MS UI Gothic"));
+        ScopedSelection selected(dc, font.get());
+        char text[PathCapacity];
+        statusPath(*entry, text);
+        const RECT inner = {rect.left + StatusMargin, rect.top, rect.right - StatusMargin, rect.bottom};
+        SIZE size;
+        cutTextToWidth(dc, text, inner.right, &size);
+        const int mid = (inner.top + inner.bottom) / 2;
+        if (!icon.Missing) {
+            drawSmallIcon(dc, icon, inner.left - StatusMargin, mid - SmallIconSize / 2);
+        }
+        int x = (inner.left + inner.right) / 2 - size.cx / 2;
+        if (x < 16) {
+            x = StatusMargin;
+        }
+        TextOutA(dc, x, mid - size.cy / 2, text, static_cast<int>(std::strlen(text)));
     }
     if (GridLinks.releaseIcon != nullptr) {
         GridLinks.releaseIcon(&icon);
@@ -173,11 +172,8 @@ void paintStatusBar(HWND statusBar)
         if (parts >= 2) {
             // The second part is drawn in the bar's own font, as WM_DRAWITEM would.
             HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(statusBar, WM_GETFONT, 0, 0));
-            HGDIOBJ previous = font != nullptr ? SelectObject(buffer.Dc, font) : nullptr;
+            ScopedSelection selected(buffer.Dc, font);
             drawStatusTab(buffer.Dc, tabPart);
-            if (previous != nullptr) {
-                SelectObject(buffer.Dc, previous);
-            }
         }
         BitBlt(dc, 0, 0, client.right, client.bottom, buffer.Dc, 0, 0, SRCCOPY);
     }

@@ -2,13 +2,14 @@
 
 #include <commctrl.h>
 
-#include "app/run_mode.h"
-#include "app/startup.h"
+#include "base/run_mode.h"
 #include "settings/settings_tables.h"
 #include "ui/command.h"
 #include "ui/context_menu.h"
 #include "ui/main_window.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
+#include "win/scoped_win.h"
 
 namespace {
 constexpr DWORD StatusBarStyle = WS_CHILD | WS_VISIBLE | CCS_BOTTOM;
@@ -41,7 +42,8 @@ void moveStatusBar(HWND bar)
 
 void showStatusBarMenu(HWND bar)
 {
-    HMENU menu = CreatePopupMenu();
+    ScopedMenu owned(CreatePopupMenu());
+    HMENU menu = owned.get();
     char buffer[256];
     UINT showFlags = InfoSettings.StatusBarShow != 0 ? MF_CHECKED : MF_UNCHECKED;
     UINT hideFlags = InfoSettings.StatusBarShow == 0 ? MF_CHECKED : MF_UNCHECKED;
@@ -50,7 +52,6 @@ void showStatusBarMenu(HWND bar)
     POINT pointer;
     GetCursorPos(&pointer);
     TrackPopupMenu(menu, 0, pointer.x, pointer.y, 0, GetParent(bar), nullptr);
-    DestroyMenu(menu);
 }
 
 LRESULT CALLBACK statusBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam)

@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/run_mode.h"
-#include "app/show_message.h"
-#include "app/startup.h"
+#include "../resources/dialogs_style_ids.h"
+#include "base/run_mode.h"
 #include "ui/dialog_tooltips.h"
-#include "ui/sheet_page.h"
 #include "ui/grid_sources.h"
 #include "ui/render_grid.h"
+#include "ui/sheet_page.h"
 #include "ui/style_records.h"
-#include "../resources/dialogs_style_ids.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
 
 namespace {
 

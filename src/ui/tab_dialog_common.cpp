@@ -1,8 +1,8 @@
-#include "app/run_mode.h"
-#include "app/startup.h"
-#include "model/tabs.h"
+#include "base/run_mode.h"
 #include "ui/tab_dialogs.h"
+#include "ui/tab_strip.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
 
 UINT checkNewTabName(const char* name)
 {

@@ -1,11 +1,11 @@
-#include "app/run_mode.h"
-#include "app/show_message.h"
-#include "app/startup.h"
-#include "app/text.h"
-#include "model/tabs.h"
-#include "ui/tab_dialogs.h"
-#include "ui/window_parts.h"
+#include "base/run_mode.h"
 #include "../resources/window_ids.h"
+#include "base/text.h"
+#include "ui/tab_dialogs.h"
+#include "ui/tab_strip.h"
+#include "ui/window_parts.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
 
 namespace {
 void onCreateButton(HWND dialog)

@@ -1,10 +1,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "app/startup.h"
-#include "model/tabs.h"
-#include "ui/tab_dialogs.h"
 #include "../resources/window_ids.h"
+#include "ui/tab_dialogs.h"
+#include "ui/tab_strip.h"
+#include "win/program_windows.h"
 
 namespace {
 // One picker at a time (modal); its result and tooltip window.

@@ -1,12 +1,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "app/show_message.h"
-#include "app/startup.h"
-#include "app/text.h"
-#include "model/tabs.h"
-#include "ui/tab_dialogs.h"
 #include "../resources/window_ids.h"
+#include "base/text.h"
+#include "ui/tab_dialogs.h"
+#include "ui/tab_strip.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
 
 namespace {
 char RememberedName[TabNameCapacity];

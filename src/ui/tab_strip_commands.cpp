@@ -3,15 +3,15 @@
 
 #include <cstring>
 
-#include "app/run_mode.h"
-#include "app/show_message.h"
-#include "app/startup.h"
+#include "base/run_mode.h"
 #include "cache/cache_store.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "ui/tab_dialogs.h"
+#include "ui/tab_strip.h"
 #include "ui/tab_strip_proc.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
 
 namespace {
 constexpr UINT NoSyncPathMessage = 796;

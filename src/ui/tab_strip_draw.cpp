@@ -2,16 +2,13 @@
 
 #include <commctrl.h>
 
-#include "app/dwm_api.h"
-#include "app/windows_version.h"
-#include "cache/scoped_gdi.h"
-#include "model/tabs.h"
 #include "ui/gradient_draw.h"
+#include "ui/tab_strip.h"
+#include "win/scoped_win.h"
+#include "win/system_calls.h"
 
 namespace {
 constexpr int DesktopBackgroundVersion = 8;
-
-bool windowManagerComposes() { return DwmApi.isCompositionEnabled(); }
 
 // Normal and bold caption fonts, made once instead of once per caption and paint.
 ScopedFont CaptionFonts[2];
@@ -32,9 +29,8 @@ void fillBackground(HDC dc, const RECT& rect, TabDrawSettings& draw, HWND strip)
     bool vertical = draw.TabGradDrawHeight != 0;
     switch (draw.TabDrawUseColor) {
     case 1: {
-        HBRUSH brush = CreateSolidBrush(draw.TabColorNormal);
-        FillRect(dc, &rect, brush);
-        DeleteObject(brush);
+        ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(draw.TabColorNormal));
+        FillRect(dc, &rect, brush.get());
         break;
     }
     case 2:
@@ -46,13 +42,11 @@ void fillBackground(HDC dc, const RECT& rect, TabDrawSettings& draw, HWND strip)
                       draw.TabColorGradientCenter, draw.TabColorGradientEnd, vertical);
         break;
     case 4:
-        if (windowsVersionCode() >= DesktopBackgroundVersion) {
+        if (systemVersionCode() >= DesktopBackgroundVersion) {
             POINT origin = {rect.left, rect.top};
             ClientToScreen(strip, &origin);
-            HWND desktop = GetDesktopWindow();
-            HDC screen = GetDC(desktop);
-            BitBlt(dc, rect.left, rect.top, width, height, screen, origin.x, origin.y, SRCCOPY);
-            ReleaseDC(desktop, screen);
+            ScopedWindowDc screen(GetDesktopWindow());
+            BitBlt(dc, rect.left, rect.top, width, height, screen.get(), origin.x, origin.y, SRCCOPY);
         }
         break;
     default:
@@ -60,8 +54,6 @@ void fillBackground(HDC dc, const RECT& rect, TabDrawSettings& draw, HWND strip)
     }
 }
 }
-
-bool (*TabCaptionComposition)() = windowManagerComposes;
 
 HFONT createTabCaptionFont(bool selected)
 {
@@ -95,7 +87,7 @@ void drawTabItem(const DRAWITEMSTRUCT* item)
 
     if (isTabSlot(slot)) {
         TabDrawSettings& draw = TabRecords[slot].Draw;
-        if (draw.TabDrawUseColor == 4 && TabCaptionComposition != nullptr && TabCaptionComposition()) {
+        if (draw.TabDrawUseColor == 4 && systemCompositionEnabled()) {
             draw.TabDrawUseColor = 3;
         }
         fillBackground(buffer, rect, draw, item->hwndItem);
@@ -108,15 +100,16 @@ void drawTabItem(const DRAWITEMSTRUCT* item)
     tab.cchTextMax = sizeof text;
     SendMessageA(item->hwndItem, TCM_GETITEMA, item->itemID, reinterpret_cast<LPARAM>(&tab));
 
-    HGDIOBJ previous = SelectObject(buffer, captionFont((item->itemState & ODS_SELECTED) != 0));
-    SIZE extent = {};
-    int length = lstrlenA(text);
-    GetTextExtentPoint32A(buffer, text, length, &extent);
-    int x = ((rect.left + rect.right) >> 1) - (extent.cx >> 1);
-    int y = ((rect.top + rect.bottom) >> 1) - (extent.cy >> 1);
-    SetBkMode(buffer, TRANSPARENT);
-    TextOutA(buffer, x, y, text, length);
-    SelectObject(buffer, previous);
+    {
+        ScopedSelection selected(buffer, captionFont((item->itemState & ODS_SELECTED) != 0));
+        SIZE extent = {};
+        int length = lstrlenA(text);
+        GetTextExtentPoint32A(buffer, text, length, &extent);
+        int x = ((rect.left + rect.right) >> 1) - (extent.cx >> 1);
+        int y = ((rect.top + rect.bottom) >> 1) - (extent.cy >> 1);
+        SetBkMode(buffer, TRANSPARENT);
+        TextOutA(buffer, x, y, text, length);
+    }
 
     BitBlt(item->hDC, rect.left, rect.top, width, height, buffer, rect.left, rect.top, SRCCOPY);
 }

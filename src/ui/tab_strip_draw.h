@@ -12,8 +12,3 @@ HFONT createTabCaptionFont(bool selected);
 // The two caption fonts are made on first use and kept for every later caption (their
 // look never changes); the strip's WM_DESTROY gives them back.
 void releaseTabCaptionFonts();
-
-// Whether desktop composition is on, as the captions ask it (the window manager's answer;
-// tests put their own here). With composition a desktop background becomes the
-// three-colour gradient for good.
-extern bool (*TabCaptionComposition)();

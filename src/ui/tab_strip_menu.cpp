@@ -1,11 +1,11 @@
 #include "ui/tab_strip_menu.h"
 
-#include "app/run_mode.h"
-#include "app/startup.h"
-#include "app/windows_version.h"
-#include "model/tabs.h"
+#include "base/run_mode.h"
+#include "ui/tab_strip.h"
 #include "ui/tab_strip_proc.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
+#include "win/system_calls.h"
 
 namespace {
 constexpr UINT CreateTabCaption = 1092;
@@ -33,7 +33,7 @@ UINT greyedWhen(bool condition)
 HMENU buildSyncMenu(int tab)
 {
     bool view = hasRunMode(ViewMode);
-    bool old = windowsVersionCode() < FirstSyncVersionCode;
+    bool old = systemVersionCode() < FirstSyncVersionCode;
     HMENU menu = CreatePopupMenu();
     appendCommand(menu, SyncSettingsCommand, SyncSettingsCommand, greyedWhen(view || old));
     appendSeparator(menu);

@@ -2,13 +2,14 @@
 
 #include <commctrl.h>
 
-#include "app/run_mode.h"
-#include "app/startup.h"
-#include "model/tabs.h"
+#include "base/run_mode.h"
 #include "ui/main_window.h"
+#include "ui/tab_strip.h"
 #include "ui/tab_strip_draw.h"
 #include "ui/tab_strip_menu.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
+#include "win/scoped_win.h"
 
 namespace {
 constexpr int WheelNotch = 120;
@@ -45,12 +46,11 @@ void showTabMenu(HWND strip, WPARAM wParam, LPARAM lParam)
     bool wasRunning = hasRunMode(CommandInProgress);
     setRunMode(CommandInProgress);
     passOn(strip, WM_LBUTTONDOWN, wParam, lParam);
-    HMENU menu = buildTabMenu();
-    if (menu != nullptr) {
+    ScopedMenu menu(buildTabMenu());
+    if (menu) {
         POINT pointer;
         GetCursorPos(&pointer);
-        TrackPopupMenu(menu, 0, pointer.x, pointer.y, 0, strip, nullptr);
-        DestroyMenu(menu);
+        TrackPopupMenu(menu.get(), 0, pointer.x, pointer.y, 0, strip, nullptr);
     }
     if (!wasRunning) {
         clearRunMode(CommandInProgress);

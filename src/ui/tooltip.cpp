@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/startup.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
 #include "ui/main_window.h"
+#include "ui/tab_strip.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
 
 namespace {
 constexpr UINT FilePathLabel = 774;

@@ -3,23 +3,19 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include "app/dwm_api.h"
-#include "app/lifecycle.h"
-#include "app/run_mode.h"
-#include "app/startup.h"
-#include "model/tabs.h"
+#include "base/run_mode.h"
 #include "settings/settings_tables.h"
 #include "ui/command.h"
 #include "ui/context_menu.h"
 #include "ui/drop_files.h"
 #include "ui/keyboard.h"
 #include "ui/main_window.h"
+#include "ui/tab_strip.h"
 #include "ui/tooltip.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
 
-namespace {
-constexpr size_t TaskbarCreatedEntry = 23;
-
+namespace MainHandlers {
 LRESULT onPaint(HWND window, UINT, WPARAM, LPARAM)
 {
     if (WindowParts.paintGrid != nullptr) {
@@ -77,9 +73,12 @@ LRESULT onLeftButtonUp(HWND window, UINT, WPARAM, LPARAM)
     return 0;
 }
 
+namespace {
 bool pointerOverGrid()
 {
     return WindowParts.isPointerOverGrid == nullptr || WindowParts.isPointerOverGrid();
+}
+
 }
 
 LRESULT onLeftButtonDown(HWND window, UINT, WPARAM, LPARAM lParam)
@@ -149,6 +148,7 @@ LRESULT onLeftButtonDoubleClick(HWND window, UINT, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+namespace {
 bool pointerOverTabStrip(LPARAM lParam)
 {
     if (TabStrip.Window == nullptr || !IsWindowVisible(TabStrip.Window)) {
@@ -158,6 +158,8 @@ bool pointerOverTabStrip(LPARAM lParam)
     GetWindowRect(TabStrip.Window, &strip);
     POINT pointer = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};  // screen coordinates
     return PtInRect(&strip, pointer) != FALSE;
+}
+
 }
 
 LRESULT onMouseWheel(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -238,22 +240,6 @@ LRESULT onDestroy(HWND, UINT, WPARAM, LPARAM)
 {
     PostQuitMessage(0);
     return 0;
-}
-
-LRESULT onClose(HWND window, UINT, WPARAM, LPARAM)
-{
-    shutdown(window, ShutdownCause::Close);
-    return 0;
-}
-
-LRESULT onQueryEndSessionMessage(HWND window, UINT, WPARAM, LPARAM)
-{
-    return onQueryEndSession(window);
-}
-
-LRESULT onEndSessionMessage(HWND, UINT, WPARAM wParam, LPARAM)
-{
-    return onEndSession(wParam);
 }
 
 LRESULT onTaskbarCreated(HWND window, UINT, WPARAM, LPARAM)
@@ -390,66 +376,4 @@ LRESULT onImeNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
-}
-
-MessageEntry MainMessageTable[MainMessageCount] = {
-    {WM_PAINT, onPaint},
-    {WM_DRAWITEM, onDrawItem},
-    {WM_ACTIVATE, onActivate},
-    {WM_MEASUREITEM, onMeasureItem},
-    {WM_LBUTTONUP, onLeftButtonUp},
-    {WM_LBUTTONDOWN, onLeftButtonDown},
-    {WM_RBUTTONUP, onRightButtonUp},
-    {WM_RBUTTONDOWN, onRightButtonDown},
-    {WM_MOUSEMOVE, onMouseMove},
-    {WM_LBUTTONDBLCLK, onLeftButtonDoubleClick},
-    {WM_MOUSEWHEEL, onMouseWheel},
-    {WM_KEYDOWN, onKeyDownMessage},
-    {WM_COMMAND, onCommandMessage},
-    {WM_MENUSELECT, onMenuSelect},
-    {WM_MENURBUTTONUP, onMenuRightButtonUp},
-    {WM_VSCROLL, onVerticalScroll},
-    {WM_DROPFILES, onDropFilesMessage},
-    {WM_NOTIFY, onNotify},
-    {WM_CREATE, onCreate},
-    {WM_DESTROY, onDestroy},
-    {WM_CLOSE, onClose},
-    {WM_QUERYENDSESSION, onQueryEndSessionMessage},
-    {WM_ENDSESSION, onEndSessionMessage},
-    {0, onTaskbarCreated},  // "TaskbarCreated", filled in on first use
-    {WM_ERASEBKGND, nullptr},
-    {WM_MOVE, onMove},
-    {WM_SIZE, onSize},
-    {WM_SYSCOMMAND, onSystemCommand},
-    {WM_HOTKEY, onHotKey},
-    {WM_KILLFOCUS, onKillFocus},
-    {WM_ENTERMENULOOP, onEnterMenuLoop},
-    {WM_EXITMENULOOP, onExitMenuLoop},
-    {NotifyIconMessage, onNotifyIcon},
-    {ShutdownMessage, onShutdownRequest},
-    {ForcedShutdownMessage, onShutdownRequest},
-    {RestartMessage, onShutdownRequest},
-    {ForcedRestartMessage, onShutdownRequest},
-    {LogOffMessage, onShutdownRequest},
-    {IgnoredMessage, nullptr},
-    {CommandEndedMessage, onCommandEnded},
-    {WheelDoubleClickMessage, onWheelDoubleClick},
-    {WM_IME_SETCONTEXT, nullptr},
-    {WM_IME_STARTCOMPOSITION, nullptr},
-    {WM_IME_COMPOSITION, nullptr},
-    {WM_IME_ENDCOMPOSITION, nullptr},
-    {WM_IME_NOTIFY, onImeNotify},
-};
-
-LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (MainMessageTable[TaskbarCreatedEntry].Message == 0) {
-        MainMessageTable[TaskbarCreatedEntry].Message = TaskbarCreatedMessage;
-    }
-    for (const MessageEntry& entry : MainMessageTable) {
-        if (entry.Message == message && message != 0) {
-            return entry.Handler != nullptr ? entry.Handler(window, message, wParam, lParam) : 0;
-        }
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -1,9 +1,8 @@
 #pragma once
-// The main window's custom messages and the (message, handler) table its procedure searches.
+// The main window's custom messages and its handlers, one per message (the program's
+// message table puts them in order).
 
 #include <windows.h>
-
-#include <cstddef>
 
 // Posted to the main window (wParam and lParam 0).
 constexpr UINT ShutdownMessage = 0x8001;
@@ -23,6 +22,38 @@ struct MessageEntry {
     MessageHandler Handler;  // nullptr: the message is swallowed (0)
 };
 
-constexpr size_t MainMessageCount = 46;
-// Searched from the first entry; the "TaskbarCreated" entry gets its number on first use.
-extern MessageEntry MainMessageTable[MainMessageCount];
+namespace MainHandlers {
+LRESULT onPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onDrawItem(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onActivate(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onMeasureItem(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onLeftButtonUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onLeftButtonDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onRightButtonUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onRightButtonDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onMouseMove(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onLeftButtonDoubleClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onMouseWheel(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onKeyDownMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onCommandMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onMenuSelect(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onMenuRightButtonUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onVerticalScroll(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onDropFilesMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onCreate(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onDestroy(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onTaskbarCreated(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onMove(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onSize(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onSystemCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onHotKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onKillFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onEnterMenuLoop(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onExitMenuLoop(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onNotifyIcon(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onShutdownRequest(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onCommandEnded(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onWheelDoubleClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT onImeNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+}

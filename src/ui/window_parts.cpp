@@ -1,8 +1,8 @@
 #include "ui/window_parts.h"
 
-#include "app/show_message.h"
-#include "app/startup.h"
 #include "../resources/window_ids.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
 
 WindowPartHooks WindowParts;
 

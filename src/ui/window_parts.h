@@ -74,6 +74,8 @@ struct WindowPartHooks {
 
     // Popup launcher and hotkeys.
     int (*appendEntryCommands)(HMENU menu) = nullptr;  // context menu items; their count
+    // The entry a context-menu command applies to: the launcher's entry or the grid cursor.
+    bool (*commandTarget)(int32_t* tab, int32_t* position) = nullptr;
     void (*onPopupCommand)(HWND window, WPARAM command) = nullptr;
     bool (*measurePopupItem)(MEASUREITEMSTRUCT* item) = nullptr;
     bool (*drawPopupItem)(const DRAWITEMSTRUCT* item) = nullptr;
@@ -85,6 +87,8 @@ struct WindowPartHooks {
     void (*showHotkeyList)(HWND window) = nullptr;
     void (*launchHotkey)(HWND window, int id) = nullptr;
     void (*setHookMenuOpen)(bool open) = nullptr;
+    // Starts the hook library for the window, its timer served by the main timer procedure.
+    int (*startMouseHook)(HWND window, HINSTANCE instance) = nullptr;
 
     // Directory synchronisation of tabs.
     bool (*isTabSyncing)(int32_t tab) = nullptr;
@@ -106,8 +110,8 @@ struct WindowPartHooks {
     void (*openAbout)(HWND window) = nullptr;           // 41
     void (*closeLinkedLaunchDialog)() = nullptr;        // before command 18 closes
     void (*itemCommand)(HWND window, int command) = nullptr;  // 1025..1033, 1048..1054
-    void (*openStartLaunchDialog)(HWND window) = nullptr;     // start-up step 13
-    void (*startStartupTimer)(HWND window, bool fromStartupSwitch) = nullptr;  // step 14
+    void (*openStartLaunchDialog)(HWND window) = nullptr;     // the launches at start, once initialised
+    void (*startStartupTimer)(HWND window, bool fromStartupSwitch) = nullptr;  // with "/startup"
 };
 extern WindowPartHooks WindowParts;
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "app/lifecycle.h"
-#include "app/program_paths.h"
-#include "app/run_mode.h"
-#include "app/system_settings.h"
+#include "base/program_paths.h"
+#include "base/run_mode.h"
 #include "model/item_store.h"
 #include "settings/settings_tables.h"
+#include "settings/system_settings.h"
 #include "ui/style_records.h"
 
 namespace {

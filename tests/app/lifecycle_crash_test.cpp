@@ -12,24 +12,9 @@
 
 #include "app/lifecycle.h"
 #include "lifecycle_crash_payload.h"
+#include "support/test_files.h"
 
 namespace {
-std::string readFile(const std::string& path)
-{
-    std::string text;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return text;
-    }
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        text.append(buffer, n);
-    }
-    std::fclose(file);
-    return text;
-}
-
 std::string here()
 {
     char folder[MAX_PATH];
@@ -50,7 +35,7 @@ public:
         prepareCrashPayload(folder_);
         setCrashPayloadGeneration(generation);
         saveAll();
-        return documents_[generation] = readFile(folder_ + "\\default.ini");
+        return documents_[generation] = readFileBytes(folder_ + "\\default.ini");
     }
 
 private:
@@ -73,7 +58,7 @@ TEST(SettingsCrashSafety, KilledSavesNeverLeaveAFragment)
     ASSERT_TRUE(prepareCrashPayload(folder));
     setCrashPayloadGeneration(0);
     ASSERT_TRUE(saveAll());
-    ASSERT_EQ(readFile(folder + "\\default.ini"), expected.of(0));
+    ASSERT_EQ(readFileBytes(folder + "\\default.ini"), expected.of(0));
     ASSERT_GT(expected.of(0).size(), 1000000u);
 
     std::string probe = here() + "\\lifecycle_save_probe.exe";
@@ -107,7 +92,7 @@ TEST(SettingsCrashSafety, KilledSavesNeverLeaveAFragment)
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
 
-        std::string current = readFile(folder + "\\default.ini");
+        std::string current = readFileBytes(folder + "\\default.ini");
         int32_t generation = crashPayloadGeneration(current);
         ASSERT_GE(generation, 0) << "trial " << trial << " (seed " << seed << "): default.ini is no document, "
                                  << current.size() << " bytes";
@@ -119,7 +104,7 @@ TEST(SettingsCrashSafety, KilledSavesNeverLeaveAFragment)
             newest = generation;
         }
         if (GetFileAttributesA((folder + "\\default.ini.bak").c_str()) != INVALID_FILE_ATTRIBUTES) {
-            std::string backup = readFile(folder + "\\default.ini.bak");
+            std::string backup = readFileBytes(folder + "\\default.ini.bak");
             int32_t backupGeneration = crashPayloadGeneration(backup);
             ASSERT_GE(backupGeneration, 0) << "trial " << trial << ": .bak is no document";
             ASSERT_LE(backupGeneration, generation);

@@ -5,19 +5,21 @@
 #include <cstring>
 
 #include "app/lifecycle.h"
-#include "app/program_paths.h"
-#include "app/run_mode.h"
-#include "app/save_report.h"
 #include "app/settings_guard.h"
-#include "app/show_message.h"
 #include "app/startup.h"
-#include "app/system_settings.h"
+#include "base/program_paths.h"
+#include "base/run_mode.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/ini.h"
 #include "settings/settings_tables.h"
+#include "settings/system_settings.h"
+#include "support/test_files.h"
+#include "support/test_system.h"
 #include "ui/grid_layout.h"
 #include "ui/style_records.h"
+#include "ui/tab_strip.h"
+#include "win/save_report.h"
+#include "win/show_message.h"
 
 std::vector<std::string> LifecycleCalls;
 std::vector<int32_t> FakePopupMenuIds;
@@ -26,29 +28,6 @@ std::vector<int> LifecycleBoxAnswers;
 
 namespace {
 constexpr char WindowClass[] = "ZELK_LIFECYCLE_TEST";
-
-void removeTree(const std::string& path)
-{
-    WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA((path + "\\*").c_str(), &data);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = data.cFileName;
-            if (name == "." || name == "..") {
-                continue;
-            }
-            std::string child = path + "\\" + name;
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                removeTree(child);
-            } else {
-                SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileA(child.c_str());
-            }
-        } while (FindNextFileA(find, &data));
-        FindClose(find);
-    }
-    RemoveDirectoryA(path.c_str());
-}
 
 void record(const char* what) { LifecycleCalls.push_back(what); }
 
@@ -145,7 +124,7 @@ void LifecycleTest::SetUp()
     FakePopupMenuIds = {};
     LifecycleBoxes.clear();
     LifecycleBoxAnswers.clear();
-    MessageBoxInUse = recordBox;
+    TestSystemInUse.messageBox = recordBox;
     startSettingsRun();
     resetSaveReports();
     installRecordingHooks();
@@ -180,7 +159,7 @@ void LifecycleTest::TearDown()
     RunModeFlags = 0;
     LifecycleHooksInUse = LifecycleHooks{};
     clearSettingsDocument();
-    MessageBoxInUse = MessageBoxA;
+    TestSystemInUse.messageBox = nullptr;
 }
 
 void LifecycleTest::writeSettings(const std::string& text, const char* name)

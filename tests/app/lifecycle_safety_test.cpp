@@ -6,10 +6,11 @@
 #include <string>
 
 #include "app/lifecycle.h"
-#include "app/show_message.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
+#include "support/test_system.h"
+#include "ui/tab_strip.h"
+#include "win/show_message.h"
 
 namespace {
 // Three entries in two tabs, as the program writes them.
@@ -207,7 +208,7 @@ TEST_F(SettingsSafetyTest, ShutdownAsksToRetryOrQuitWhileTheSaveFails)
     // "retry" after the obstacle is gone (from inside the box, as a user would).
     LifecycleBoxAnswers = {IDRETRY};
     LifecycleHooksInUse.stopExitWaiter = [] {};
-    MessageBoxInUse = [](HWND, LPCSTR text, LPCSTR, UINT style) -> int {
+    TestSystemInUse.messageBox = [](HWND, LPCSTR text, LPCSTR, UINT style) -> int {
         LifecycleBoxes.push_back(text);
         EXPECT_EQ(style & MB_TYPEMASK, static_cast<UINT>(MB_RETRYCANCEL));
         if (LifecycleBoxes.size() == 2) {

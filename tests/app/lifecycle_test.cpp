@@ -5,14 +5,14 @@
 #include <string>
 
 #include "app/lifecycle.h"
-#include "app/program_paths.h"
-#include "app/run_mode.h"
-#include "app/system_settings.h"
+#include "base/program_paths.h"
+#include "base/run_mode.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
+#include "settings/system_settings.h"
 #include "ui/grid_layout.h"
 #include "ui/style_records.h"
+#include "ui/tab_strip.h"
 
 namespace {
 std::string infoSection(const std::string& keys)

@@ -2,8 +2,9 @@
 // copy it to a CD-ROM or removable drive and see what start-up decided there.
 #include <windows.h>
 
-#include "app/run_mode.h"
 #include "app/startup.h"
+#include "base/run_mode.h"
+#include "support/test_system.h"
 
 namespace {
 SHORT WINAPI noKeysHeld(int) { return 0; }
@@ -12,7 +13,8 @@ int reportRunModes(HINSTANCE, const StartSwitches&) { return static_cast<int>(Ru
 
 int main(int argc, char** argv)
 {
-    StartupHooksInUse.keyState = noKeysHeld;
-    StartupHooksInUse.runWindows = reportRunModes;
-    return runStartup(GetModuleHandleA(nullptr), argc, argv).exitCode;
+    TestSystemInUse.keyState = noKeysHeld;
+    StartupStages stages;
+    stages.runWindows = reportRunModes;
+    return runStartup(GetModuleHandleA(nullptr), argc, argv, stages).exitCode;
 }

@@ -1,8 +1,12 @@
 #include "app/startup.h"
 
-#include "app/program_paths.h"
-#include "app/run_mode.h"
-#include "app/show_message.h"
+#include "base/program_paths.h"
+#include "base/run_mode.h"
+#include "support/restore_globals.h"
+#include "support/test_files.h"
+#include "support/test_system.h"
+#include "win/show_message.h"
+#include "win/system_facts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +16,6 @@
 
 namespace {
 int windowRuns = 0;
-int boxCalls = 0;
-UINT boxStyle = 0;
-std::string boxText;
-std::string boxCaption;
 SHORT shiftState = 0;
 bool wine = false;
 bool admin = false;
@@ -30,41 +30,26 @@ int countWindows(HINSTANCE, const StartSwitches&)
     ++windowRuns;
     return 7;
 }
-int WINAPI recordBox(HWND, LPCSTR text, LPCSTR caption, UINT style)
-{
-    ++boxCalls;
-    boxText = text;
-    boxCaption = caption;
-    boxStyle = style;
-    return IDOK;
-}
-
-std::string ownFolder()
-{
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string s = path;
-    return s.substr(0, s.rfind('\\'));
-}
 
 struct StartupTest : ::testing::Test {
+    RestoreGlobals<TestSystem> restoreSystem{TestSystemInUse};
+    RecordingMessageBoxes boxes;
+    StartupStages stages;
     HANDLE heldMutex = nullptr;
-    std::string sysIni = ownFolder() + "\\sys.ini";
+    std::string sysIni = programFolder() + "\\sys.ini";
 
     void SetUp() override
     {
         RunModeFlags = 0;
-        windowRuns = boxCalls = 0;
+        windowRuns = 0;
         shiftState = 0;
         wine = admin = false;
         version = 15;
-        StartupHooksInUse = StartupHooks{};
-        StartupHooksInUse.keyState = fakeKeyState;
-        StartupHooksInUse.runningUnderWine = fakeWine;
-        StartupHooksInUse.userIsAdministrator = fakeAdmin;
-        StartupHooksInUse.versionCode = fakeVersion;
-        StartupHooksInUse.runWindows = countWindows;
-        MessageBoxInUse = recordBox;
+        TestSystemInUse.keyState = fakeKeyState;
+        TestSystemInUse.runsUnderWine = fakeWine;
+        TestSystemInUse.userIsAdministrator = fakeAdmin;
+        TestSystemInUse.versionCode = fakeVersion;
+        stages.runWindows = countWindows;
         DeleteFileA(sysIni.c_str());
     }
     void TearDown() override
@@ -73,15 +58,13 @@ struct StartupTest : ::testing::Test {
             CloseHandle(heldMutex);
         }
         DeleteFileA(sysIni.c_str());
-        MessageBoxInUse = MessageBoxA;
-        StartupHooksInUse = StartupHooks{};
     }
     void holdInstanceMutex() { heldMutex = CreateMutexA(nullptr, FALSE, "_ZELK_PLUS_MUTEX_"); }
     StartupResult start(std::initializer_list<const char*> args)
     {
         std::vector<const char*> argv{"zelk.exe"};
         argv.insert(argv.end(), args);
-        return runStartup(GetModuleHandleA(nullptr), static_cast<int>(argv.size()), argv.data());
+        return runStartup(GetModuleHandleA(nullptr), static_cast<int>(argv.size()), argv.data(), stages);
     }
 };
 }
@@ -140,7 +123,7 @@ TEST_F(StartupTest, ViewStartOrMutexOffGoesOn)
 
 TEST_F(StartupTest, FirstStartKeepsTheMutexWhileItRuns)
 {
-    StartupHooksInUse.runWindows = [](HINSTANCE, const StartSwitches&) {
+    stages.runWindows = [](HINSTANCE, const StartSwitches&) {
         HANDLE probe = CreateMutexA(nullptr, FALSE, "_ZELK_PLUS_MUTEX_");
         bool exists = GetLastError() == ERROR_ALREADY_EXISTS;
         CloseHandle(probe);
@@ -155,11 +138,11 @@ TEST_F(StartupTest, FirstStartKeepsTheMutexWhileItRuns)
 TEST_F(StartupTest, PathsAndWorkingFolderFollowTheExecutable)
 {
     start({});
-    EXPECT_EQ(std::string(ExecutableFolder), ownFolder());
-    EXPECT_EQ(std::string(SettingsFilePath), ownFolder() + "\\default.ini");
+    EXPECT_EQ(std::string(ExecutableFolder), programFolder());
+    EXPECT_EQ(std::string(SettingsFilePath), programFolder() + "\\default.ini");
     char cwd[MAX_PATH];
     GetCurrentDirectoryA(sizeof cwd, cwd);
-    EXPECT_EQ(std::string(cwd), ownFolder());
+    EXPECT_EQ(std::string(cwd), programFolder());
 }
 
 TEST_F(StartupTest, SwitchesAndShiftSetModes)
@@ -180,10 +163,10 @@ TEST_F(StartupTest, AdministratorRefusal)
     StartupResult r = start({});
     EXPECT_EQ(r.outcome, StartupOutcome::RefusedAdministrator);
     EXPECT_EQ(windowRuns, 0);
-    ASSERT_EQ(boxCalls, 1);
-    EXPECT_EQ(boxCaption, "確認");
-    EXPECT_EQ(boxStyle, static_cast<UINT>(MB_ICONHAND));
-    EXPECT_EQ(boxText, "Zelkx64が管理者権限で起動されました。\r\nZelkx64を管理者権限で起動することは出来ません。");
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].caption, "確認");
+    EXPECT_EQ(boxes.boxes()[0].style, static_cast<UINT>(MB_ICONHAND));
+    EXPECT_EQ(boxes.boxes()[0].text, "Zelkx64が管理者権限で起動されました。\r\nZelkx64を管理者権限で起動することは出来ません。");
 
     wine = true;
     EXPECT_EQ(start({}).outcome, StartupOutcome::Ran) << "Wine gives everyone the administrator token";
@@ -191,7 +174,7 @@ TEST_F(StartupTest, AdministratorRefusal)
     wine = false;
     version = 11;
     EXPECT_EQ(start({}).outcome, StartupOutcome::Ran) << "no refusal before Vista";
-    EXPECT_EQ(boxCalls, 1);
+    EXPECT_EQ(boxes.boxes().size(), 1u);
 }
 
 TEST_F(StartupTest, RealWineProbes)
@@ -204,7 +187,7 @@ namespace {
 // Copies the probe program onto a drive and returns the run-mode flags it reports there.
 DWORD runModesOnDrive(const std::string& folder)
 {
-    std::string source = ownFolder() + "\\run_mode_probe.exe";
+    std::string source = programFolder() + "\\run_mode_probe.exe";
     CreateDirectoryA(folder.c_str(), nullptr);
     std::string target = folder + "\\run_mode_probe.exe";
     if (!CopyFileA(source.c_str(), target.c_str(), FALSE)) {

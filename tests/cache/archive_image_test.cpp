@@ -1,6 +1,6 @@
 #include "cache/archive_image.h"
+#include "base/le_bytes.h"
 #include "cache/checksum.h"
-#include "cache/le_bytes.h"
 
 #include <gtest/gtest.h>
 

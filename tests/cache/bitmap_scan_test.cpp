@@ -1,6 +1,6 @@
 #include "cache/bitmap_file.h"
+#include "base/le_bytes.h"
 #include "cache/icon_key.h"
-#include "cache/le_bytes.h"
 #include "cache/region_data.h"
 #include "cache/region_scan.h"
 

@@ -1,12 +1,13 @@
-#include "app/program_paths.h"
-#include "app/save_report.h"
-#include "app/show_message.h"
-#include "app/startup.h"
-#include "app/system_settings.h"
+#include "base/le_bytes.h"
+#include "base/program_paths.h"
+#include "base/safe_file.h"
 #include "cache/cache_files.h"
 #include "cache/cache_store.h"
-#include "cache/le_bytes.h"
-#include "cache/safe_file.h"
+#include "settings/system_settings.h"
+#include "support/test_system.h"
+#include "win/program_windows.h"
+#include "win/save_report.h"
+#include "win/show_message.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ struct CacheFilesTest : ::testing::Test {
             MainWindow = CreateWindowExA(0, "STATIC", "zelk cache files test", WS_POPUP, 0, 0, 10, 10, nullptr,
                                          nullptr, GetModuleHandleA(nullptr), nullptr);
         }
-        MessageBoxInUse = answerBox;
+        TestSystemInUse.messageBox = answerBox;
         boxes.clear();
         answer = IDNO;
         SystemSettings.useCache = 1;
@@ -65,7 +66,7 @@ struct CacheFilesTest : ::testing::Test {
     }
     void TearDown() override
     {
-        MessageBoxInUse = MessageBoxA;
+        TestSystemInUse.messageBox = nullptr;
         for (int i = 0; i < CacheArchiveCount; ++i) {
             DeleteFileA(CacheFilePaths[i]);
             clearArchive(i);

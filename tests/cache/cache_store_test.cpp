@@ -1,6 +1,6 @@
 #include "cache/cache_paths.h"
+#include "base/safe_file.h"
 #include "cache/cache_store.h"
-#include "cache/safe_file.h"
 
 #include <gtest/gtest.h>
 

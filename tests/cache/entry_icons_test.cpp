@@ -1,4 +1,5 @@
-#include "app/show_message.h"
+#include "win/show_message.h"
+#include "base/safe_file.h"
 #include "cache/cache_paths.h"
 #include "cache/cache_store.h"
 #include "cache/drawable_icons.h"
@@ -6,9 +7,9 @@
 #include "cache/icon_commands.h"
 #include "cache/icon_maintenance.h"
 #include "cache/icon_pictures.h"
-#include "cache/safe_file.h"
 #include "cache/shared_icons.h"
 #include "model/item_store.h"
+#include "support/test_system.h"
 
 #include <gtest/gtest.h>
 
@@ -107,17 +108,17 @@ struct EntryIconsTest : ::testing::Test {
         for (const std::string& p : {textA, textB, readme}) {
             touch(p);
         }
-        OpenFileDialogInUse = chooseFile;
-        SaveFileDialogInUse = chooseFile;
-        MessageBoxInUse = answerYes;
+        TestSystemInUse.openFileDialog = chooseFile;
+        TestSystemInUse.saveFileDialog = chooseFile;
+        TestSystemInUse.messageBox = answerYes;
         boxCount = 0;
     }
     void TearDown() override
     {
         clearItemStore();
-        OpenFileDialogInUse = GetOpenFileNameA;
-        SaveFileDialogInUse = GetSaveFileNameA;
-        MessageBoxInUse = MessageBoxA;
+        TestSystemInUse.openFileDialog = nullptr;
+        TestSystemInUse.saveFileDialog = nullptr;
+        TestSystemInUse.messageBox = nullptr;
     }
     std::string exe, textA, textB, readme;
 };

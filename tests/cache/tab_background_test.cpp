@@ -1,12 +1,13 @@
-#include "app/program_paths.h"
-#include "app/run_mode.h"
-#include "app/system_settings.h"
+#include "base/program_paths.h"
+#include "base/le_bytes.h"
+#include "base/run_mode.h"
+#include "base/safe_file.h"
 #include "cache/bitmap_holder.h"
 #include "cache/cache_store.h"
-#include "cache/le_bytes.h"
-#include "cache/safe_file.h"
 #include "cache/tab_backgrounds.h"
 #include "model/tab_record.h"
+#include "settings/system_settings.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +47,6 @@ std::vector<uint8_t> bitmap24(int width, int height, const Pixel& pixel)
     return file;
 }
 
-void writeFile(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    ASSERT_TRUE(writeFileReplacing(path.c_str(), bytes.data(), bytes.size()));
-}
-
 std::string absolutePath(const char* relative)
 {
     char full[MAX_PATH];
@@ -78,7 +74,7 @@ struct TabBackgroundTest : ::testing::Test {
         clearRunMode(OnCdRomDrive);
         CreateDirectoryA("backgrounds", nullptr);
         path = absolutePath("backgrounds\\shape.bmp");
-        writeFile(path, bitmap24(8, 6, sample));
+        ASSERT_TRUE(writeFileBytes(path, bitmap24(8, 6, sample)));
     }
     void TearDown() override
     {
@@ -122,7 +118,7 @@ TEST_F(TabBackgroundTest, RegionLeavesOutEveryMagentaPixel)
 TEST_F(TabBackgroundTest, PictureWithoutTheKeyColourGivesItsFullRectangle)
 {
     CBitmapRgnDC plain;
-    writeFile(path, bitmap24(7, 5, [](int, int) { return 0x123456u; }));
+    ASSERT_TRUE(writeFileBytes(path, bitmap24(7, 5, [](int, int) { return 0x123456u; })));
     ASSERT_EQ(plain.loadBitmap(nullptr, path.c_str()), 1);
     ASSERT_EQ(plain.makeRegion(Magenta), 1);
     HRGN full = CreateRectRgn(0, 0, 7, 5);
@@ -159,7 +155,7 @@ TEST_F(TabBackgroundTest, SecondStartTakesTheRegionFromTheCacheFile)
 
     // Next start: the pixels no longer hold any magenta, so a fresh computation would give
     // the full rectangle; the cached region must be used instead.
-    writeFile(path, bitmap24(8, 6, [](int, int) { return 0x336699u; }));
+    ASSERT_TRUE(writeFileBytes(path, bitmap24(8, 6, [](int, int) { return 0x336699u; })));
     ASSERT_TRUE(loadArchive("backgrounds\\CacheRgn.arc", RegionCacheArchive));
     createTabBackgrounds();
     ASSERT_EQ(loadTabBackground(path.c_str(), "", 0, true), 1);
@@ -202,7 +198,7 @@ TEST_F(TabBackgroundTest, RelativePathIsTheFallbackAndComesFirstOnACdRom)
 {
     copyText(ExecutableFolder, PathCapacity, absolutePath(".").c_str());
     std::string other = absolutePath("backgrounds\\other.bmp");
-    writeFile(other, bitmap24(3, 3, [](int, int) { return 0x00FF00u; }));
+    ASSERT_TRUE(writeFileBytes(other, bitmap24(3, 3, [](int, int) { return 0x00FF00u; })));
     const char* relative = "backgrounds\\other.bmp";
 
     ASSERT_EQ(loadTabBackground(path.c_str(), relative, 0, false), 1);
@@ -227,7 +223,7 @@ TEST_F(TabBackgroundTest, DamagedBitmapsAreRefusedOrCutToTheSection)
     notBitmap[1] = 'X';
     for (const auto& bad : {std::vector<uint8_t>(good.begin(), good.begin() + 30), huge, notBitmap,
                             std::vector<uint8_t>{}}) {
-        writeFile(path, bad);
+        ASSERT_TRUE(writeFileBytes(path, bad));
         CBitmapRgnDC h;
         EXPECT_EQ(h.loadBitmap(nullptr, path.c_str()), 0);
         EXPECT_FALSE(h.hasBitmap());
@@ -236,13 +232,13 @@ TEST_F(TabBackgroundTest, DamagedBitmapsAreRefusedOrCutToTheSection)
     // More pixel bytes than the picture holds: only the section's size is copied.
     std::vector<uint8_t> longer = good;
     longer.resize(good.size() + 100000, 0xAB);
-    writeFile(path, longer);
+    ASSERT_TRUE(writeFileBytes(path, longer));
     CBitmapRgnDC h;
     ASSERT_EQ(h.loadBitmap(nullptr, path.c_str()), 1);
     EXPECT_EQ(h.makeRegion(-1), 1);
     // Fewer pixel bytes than the picture holds: the rest stays zero.
     std::vector<uint8_t> shorter(good.begin(), good.begin() + 54 + 10);
-    writeFile(path, shorter);
+    ASSERT_TRUE(writeFileBytes(path, shorter));
     ASSERT_EQ(h.loadBitmap(nullptr, path.c_str()), 1);
     EXPECT_EQ(h.Bits[10], 0);
 }
@@ -257,7 +253,7 @@ TEST_F(TabBackgroundTest, LowDepthBitmapsGetNoRegion)
     writeU32(mono.data() + 22, 8);
     writeU16(mono.data() + 26, 1);
     writeU16(mono.data() + 28, 1);
-    writeFile(path, mono);
+    ASSERT_TRUE(writeFileBytes(path, mono));
     CBitmapRgnDC h;
     ASSERT_EQ(h.loadBitmap(nullptr, path.c_str()), 1);
     EXPECT_EQ(h.makeRegion(-1), 0);
@@ -289,7 +285,7 @@ TEST_F(TabBackgroundTest, BlankBuffersAndRegionsFromBitmaps)
 TEST_F(TabBackgroundTest, LayerHashFollowsTheImage)
 {
     CBitmapRgnDC icon;
-    writeFile(path, bitmap24(32, 32, [](int x, int y) { return static_cast<uint32_t>(x * 7 + y); }));
+    ASSERT_TRUE(writeFileBytes(path, bitmap24(32, 32, [](int x, int y) { return static_cast<uint32_t>(x * 7 + y); })));
     ASSERT_EQ(icon.loadBitmap(nullptr, path.c_str()), 1);
     uint32_t first = layerImageHash(icon);
     EXPECT_EQ(layerImageHash(icon), first);

@@ -1,22 +1,13 @@
 #include "hook_test_support.h"
 
-#include <cstdio>
+#include "support/test_files.h"
 
-std::string testProgramFolder()
-{
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
-    if (n == 0 || n >= sizeof path) {
-        return std::string();
-    }
-    std::string s = path;
-    return s.substr(0, s.rfind('\\'));
-}
+#include <cstdio>
 
 std::string builtHookLibraryPath()
 {
     // The tests live below the build folder, whose bin folder holds the program's files.
-    std::string folder = testProgramFolder();
+    std::string folder = programFolder();
     for (size_t cut; (cut = folder.rfind('\\')) != std::string::npos;) {
         folder.resize(cut);
         std::string candidate = folder + "\\bin\\zelk_hook_x64.dll";

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "hook/hook_shared.h"
+#include "support/test_files.h"
 
-// The test program's own folder (no trailing separator).
-std::string testProgramFolder();
 // zelk_hook_x64.dll as the build made it.
 std::string builtHookLibraryPath();
 std::vector<unsigned char> readWholeFile(const std::string& path);

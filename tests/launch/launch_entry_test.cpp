@@ -9,51 +9,30 @@
 #include <string>
 #include <vector>
 
-#include "app/program_paths.h"
+#include "base/program_paths.h"
 #include "launch/launch_entry.h"
 #include "launch/launch_request.h"
 #include "launch_test_support.h"
 #include "model/item_fill.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
-#include "shortcut_test_files.h"
-#include "ui/grid_layout.h"
+#include "support/drops.h"
+#include "support/test_files.h"
 
 namespace {
-int32_t TargetTab = 0;
-int32_t TargetPosition = 0;
-
-bool fixedTarget(int32_t* tab, int32_t* position)
-{
-    *tab = TargetTab;
-    *position = TargetPosition;
-    return true;
-}
-
-bool entryUnderPoint(POINT, int32_t* tab, int32_t* position)
-{
-    return fixedTarget(tab, position);
-}
-
 class LaunchEntryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         resetLaunchSettings();
         clearItemStore();
-        Grid = standardGridState();
         copyText(ExecutableFolder, sizeof ExecutableFolder, currentFolder().c_str());
         folder = freshFolder(currentFolder(), "entries");
         ASSERT_FALSE(folder.empty());
-        LaunchEntryHooksInUse = LaunchEntryHooks{};
-        LaunchEntryHooksInUse.commandTarget = fixedTarget;
-        LaunchEntryHooksInUse.entryAtClientPoint = entryUnderPoint;
     }
     void TearDown() override
     {
         clearItemStore();
-        LaunchEntryHooksInUse = LaunchEntryHooks{};
     }
 
     // An entry for an existing file named name, with a launch count.
@@ -71,34 +50,31 @@ protected:
     RecordingShell shell;
 };
 
-TEST_F(LaunchEntryTest, LaunchCountsStartsAndReSortsByCountWithTheCursorFollowing)
+TEST_F(LaunchEntryTest, LaunchCountsStartsAndReSortsByCountReportingTheNewPlace)
 {
     struct Case {
         uint8_t sort;
         int32_t expectedPosition;  // of the launched entry afterwards
+        int32_t reportedPosition;  // -1: not re-sorted
     };
     // Counts 5, 1, 1: the third entry reaches 2 and moves before the second under "Sort"
     // 2 and 3; "Sort" 0 and 1 leave it in its place.
-    const Case cases[] = {{2, 1}, {3, 1}, {1, 2}, {0, 2}};
+    const Case cases[] = {{2, 1, 1}, {3, 1, 1}, {1, 2, -1}, {0, 2, -1}};
     for (const Case& c : cases) {
         clearItemStore();
-        Grid = standardGridState();
         addEntry("a.txt", 5);
         addEntry("b.txt", 1);
         addEntry("c.txt", 1, "-c");
         InfoSettings.Sort = c.sort;
         size_t before = shell.calls().size();
-        ASSERT_TRUE(launchEntry(0, 2));
+        int32_t reported = -1;
+        ASSERT_TRUE(launchEntry(0, 2, &reported));
         ASSERT_TRUE(shell.waitForCalls(before + 1));
         const ItemRecord* launched = itemAt(0, c.expectedPosition);
         ASSERT_NE(launched, nullptr);
         EXPECT_STREQ(launched->Name, "c.txt") << "Sort " << int(c.sort);
         EXPECT_EQ(launched->Count, 2u);
-        if (c.sort == 2 || c.sort == 3) {
-            EXPECT_EQ(cursorEntryIndex(Grid), c.expectedPosition);
-        } else {
-            EXPECT_EQ(cursorEntryIndex(Grid), 0);
-        }
+        EXPECT_EQ(reported, c.reportedPosition) << "Sort " << int(c.sort);
         ShellCall call = shell.calls().back();
         EXPECT_EQ(call.file, folder + "\\c.txt");
         EXPECT_EQ(call.parameters, "-c");
@@ -138,78 +114,31 @@ TEST_F(LaunchEntryTest, TheCallerNeverWaitsForTheStart)
     shell.release();
 }
 
-TEST_F(LaunchEntryTest, SelectedEntryOfTheCurrentTabIsStarted)
-{
-    HWND window = CreateWindowExA(0, "STATIC", "owner", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr,
-                                  GetModuleHandleA(nullptr), nullptr);
-    ASSERT_NE(window, nullptr);
-    HWND strip = createTabStrip(window, GetModuleHandleA(nullptr), nullptr);
-    ASSERT_NE(strip, nullptr);
-    ASSERT_GE(addTab(strip, "T", 0), 0);
-    ASSERT_NE(selectTab(strip, 0), 0);
-    addEntry("one.txt", 0);
-    addEntry("two.txt", 0);
-    Grid.Cursor.Column = 1;
-    ASSERT_TRUE(launchSelectedEntry(window));
-    ASSERT_TRUE(shell.waitForCalls(1));
-    EXPECT_EQ(shell.calls()[0].file, folder + "\\two.txt");
-    Grid.Cursor.Column = 3;  // an empty cell
-    EXPECT_FALSE(launchSelectedEntry(window));
-    removeAllTabs(strip);
-    releaseTabCaptionBitmap();
-    DestroyWindow(window);
-    TabStrip = TabStripState{};
-}
-
 TEST_F(LaunchEntryTest, AdministratorCommands)
 {
     addEntry("a.txt", 0);
     addEntry("b.txt", 7);
-    TargetPosition = 1;
-    runAsAdministrator();
+    runAsAdministrator(0, 1);
     ASSERT_TRUE(shell.waitForCalls(1));
     EXPECT_EQ(shell.calls()[0].verb, "runas");
     EXPECT_EQ(shell.calls()[0].file, folder + "\\b.txt");
     EXPECT_EQ(itemAt(0, 1)->Count, 7u);
 
-    toggleAlwaysRunAsAdministrator();
+    toggleAlwaysRunAsAdministrator(0, 1);
     EXPECT_EQ(itemAt(0, 1)->AdminExecute, 1);
     ASSERT_TRUE(launchEntry(0, 1));
     ASSERT_TRUE(shell.waitForCalls(2));
     EXPECT_EQ(shell.calls()[1].verb, "runas");
-    toggleAlwaysRunAsAdministrator();
+    toggleAlwaysRunAsAdministrator(0, 1);
     EXPECT_EQ(itemAt(0, 1)->AdminExecute, 0);
     EXPECT_EQ(itemAt(0, 0)->AdminExecute, 0);
-}
-
-// A drop block as the shell makes one, with the point in client coordinates.
-HDROP makeDrop(const std::vector<std::string>& files)
-{
-    size_t bytes = sizeof(DROPFILES) + 1;
-    for (const std::string& f : files) {
-        bytes += f.size() + 1;
-    }
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-    auto* drop = static_cast<DROPFILES*>(GlobalLock(block));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->pt = {20, 40};
-    drop->fNC = FALSE;
-    drop->fWide = FALSE;
-    char* names = reinterpret_cast<char*>(drop) + sizeof(DROPFILES);
-    for (const std::string& f : files) {
-        std::memcpy(names, f.c_str(), f.size() + 1);
-        names += f.size() + 1;
-    }
-    GlobalUnlock(block);
-    return static_cast<HDROP>(block);
 }
 
 TEST_F(LaunchEntryTest, DroppedFilesBecomeTheQuotedParametersOfTheEntry)
 {
     addEntry("viewer.txt", 3, "-stored");
-    TargetPosition = 0;
     HDROP drop = makeDrop({"C:\\one.txt", "C:\\two words\\", "D:\\"});
-    ASSERT_TRUE(launchEntryWithDroppedFiles(nullptr, drop));
+    ASSERT_TRUE(launchEntryWithDroppedFiles(nullptr, drop, 0, 0));
     GlobalFree(drop);
     ASSERT_TRUE(shell.waitForCalls(1));
     ShellCall call = shell.calls()[0];
@@ -222,14 +151,13 @@ TEST_F(LaunchEntryTest, DroppedFilesBecomeTheQuotedParametersOfTheEntry)
 TEST_F(LaunchEntryTest, TooManyDroppedFilesAskFirst)
 {
     addEntry("viewer.txt", 0);
-    TargetPosition = 0;
     std::string a = "C:\\" + std::string(400, 'a');
     std::string b = "C:\\" + std::string(400, 'b');
     std::string c = "C:\\" + std::string(400, 'c');
     {
         RecordingMessageBoxes boxes(IDNO);
         HDROP drop = makeDrop({a, b, c});
-        EXPECT_TRUE(launchEntryWithDroppedFiles(nullptr, drop));
+        EXPECT_TRUE(launchEntryWithDroppedFiles(nullptr, drop, 0, 0));
         GlobalFree(drop);
         ASSERT_EQ(boxes.texts().size(), 1u);
         // Two of the three fit: the question offers to start with those two.
@@ -241,22 +169,19 @@ TEST_F(LaunchEntryTest, TooManyDroppedFilesAskFirst)
     {
         RecordingMessageBoxes boxes(IDYES);
         HDROP drop = makeDrop({a, b, c});
-        EXPECT_TRUE(launchEntryWithDroppedFiles(nullptr, drop));
+        EXPECT_TRUE(launchEntryWithDroppedFiles(nullptr, drop, 0, 0));
         GlobalFree(drop);
         ASSERT_TRUE(shell.waitForCalls(1));
         EXPECT_EQ(shell.calls()[0].parameters, "\"" + a + "\" \"" + b + "\" ");
     }
 }
 
-TEST_F(LaunchEntryTest, DropWithoutAnEntryUnderThePointerStartsNothing)
+TEST_F(LaunchEntryTest, DropOntoAPlaceWithoutAnEntryStartsNothing)
 {
-    LaunchEntryHooksInUse.entryAtClientPoint = nullptr;
     addEntry("viewer.txt", 0);
     HDROP drop = makeDrop({"C:\\one.txt"});
-    EXPECT_FALSE(launchEntryWithDroppedFiles(nullptr, drop));
-    TargetPosition = 5;
-    LaunchEntryHooksInUse.entryAtClientPoint = entryUnderPoint;
-    EXPECT_FALSE(launchEntryWithDroppedFiles(nullptr, drop));
+    EXPECT_FALSE(launchEntryWithDroppedFiles(nullptr, drop, 0, 5));
+    EXPECT_FALSE(launchEntryWithDroppedFiles(nullptr, drop, 31, 0));
     GlobalFree(drop);
     EXPECT_FALSE(shell.waitForCalls(1, 200));
 }

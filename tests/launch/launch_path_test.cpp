@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "app/program_paths.h"
+#include "base/program_paths.h"
 #include "launch/launch_path.h"
 #include "launch/launch_worker.h"
 #include "launch_test_support.h"
 #include "settings/settings_tables.h"
-#include "shortcut_test_files.h"
+#include "support/test_files.h"
 
 namespace {
 enum Expect { Absolute, Relative, Nothing };

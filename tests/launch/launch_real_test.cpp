@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_paths.h"
+#include "base/program_paths.h"
 #include "launch/launch_drop_arguments.h"
 #include "launch/launch_entry.h"
 #include "launch/launch_request.h"
@@ -14,7 +14,7 @@
 #include "model/item_fill.h"
 #include "model/item_store.h"
 #include "settings/settings_tables.h"
-#include "shortcut_test_files.h"
+#include "support/test_files.h"
 
 namespace {
 class RealLaunchTest : public ::testing::Test {

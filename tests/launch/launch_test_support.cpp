@@ -2,10 +2,10 @@
 
 #include <mutex>
 
-#include "app/show_message.h"
 #include "launch/launch_worker.h"
 #include "settings/settings_tables.h"
-#include "shortcut_test_files.h"
+#include "support/test_files.h"
+#include "support/test_system.h"
 
 namespace {
 std::mutex Lock;
@@ -39,18 +39,6 @@ BOOL WINAPI recordShellCall(SHELLEXECUTEINFOA* info)
 }
 
 int testVersionCode() { return VersionCodeForTests; }
-
-std::vector<std::string> BoxTexts;
-std::vector<UINT> BoxStyles;
-int BoxAnswer = IDOK;
-
-int WINAPI recordMessageBox(HWND, LPCSTR text, LPCSTR, UINT style)
-{
-    std::lock_guard<std::mutex> guard(Lock);
-    BoxTexts.push_back(text ? text : "");
-    BoxStyles.push_back(style);
-    return BoxAnswer;
-}
 }
 
 RecordingShell::RecordingShell()
@@ -63,15 +51,16 @@ RecordingShell::RecordingShell()
         Released = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     }
     ResetEvent(Released);
-    LaunchSystemInUse.shellExecute = recordShellCall;
-    LaunchSystemInUse.versionCode = testVersionCode;
+    TestSystemInUse.shellExecute = recordShellCall;
+    TestSystemInUse.versionCode = testVersionCode;
     VersionCodeForTests = 15;
 }
 
 RecordingShell::~RecordingShell()
 {
     release();
-    LaunchSystemInUse = LaunchSystem{};
+    TestSystemInUse.shellExecute = nullptr;
+    TestSystemInUse.versionCode = nullptr;
 }
 
 std::vector<ShellCall> RecordingShell::calls() const
@@ -114,32 +103,6 @@ void RecordingShell::release()
 }
 
 void setLaunchTestVersionCode(int code) { VersionCodeForTests = code; }
-
-RecordingMessageBoxes::RecordingMessageBoxes(int answer)
-{
-    std::lock_guard<std::mutex> guard(Lock);
-    BoxTexts.clear();
-    BoxStyles.clear();
-    BoxAnswer = answer;
-    MessageBoxInUse = recordMessageBox;
-}
-
-RecordingMessageBoxes::~RecordingMessageBoxes()
-{
-    MessageBoxInUse = MessageBoxA;
-}
-
-std::vector<std::string> RecordingMessageBoxes::texts() const
-{
-    std::lock_guard<std::mutex> guard(Lock);
-    return BoxTexts;
-}
-
-std::vector<UINT> RecordingMessageBoxes::styles() const
-{
-    std::lock_guard<std::mutex> guard(Lock);
-    return BoxStyles;
-}
 
 std::string probeProgramPath()
 {

@@ -1,11 +1,13 @@
 #pragma once
 // Shared pieces of the launch tests: a stand-in for the shell that records what it was
-// asked, message boxes that are read instead of shown, and the probe program.
+// asked, and the probe program.
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
+
+#include "support/test_system.h"
 
 // One call of the shell as the worker made it.
 struct ShellCall {
@@ -32,15 +34,6 @@ public:
 };
 // The version code the worker sees while a RecordingShell is in place (15 by default).
 void setLaunchTestVersionCode(int code);
-
-// Records message boxes and answers them with a fixed button.
-class RecordingMessageBoxes {
-public:
-    explicit RecordingMessageBoxes(int answer = IDOK);
-    ~RecordingMessageBoxes();
-    std::vector<std::string> texts() const;
-    std::vector<UINT> styles() const;
-};
 
 // The probe program beside the test and the report it writes.
 std::string probeProgramPath();

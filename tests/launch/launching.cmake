@@ -11,7 +11,6 @@ zelk_test(launch_tests RESOURCES SOURCES
   ${here}/launch_real_test.cpp
   ${here}/launch_entry_test.cpp
   ${here}/launch_test_support.cpp
-  ${here}/shortcut_test_files.cpp
   DEPS zelk_launch ole32 uuid)
 
 if(ZELK_WINDOWS)

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "shortcut_test_files.h"
+#include "support/test_files.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
+#include "base/shortcut_path.h"
 #include "launch/shortcut_installer.h"
-#include "launch/shortcut_path.h"
-#include "shortcut_test_files.h"
+#include "support/test_files.h"
 
 namespace {
 

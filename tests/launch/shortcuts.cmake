@@ -1,14 +1,8 @@
-zelk_test(shortcut_core_tests CORE SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/shortcut_path_test.cpp
-  DEPS zelk_shortcut_core)
-
 zelk_test(shortcut_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/shortcut_resolve_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shortcut_entry_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/shortcut_test_files.cpp
   DEPS zelk_shortcut ole32 uuid)
 
 zelk_test(signature_tests RESOURCES SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/signature_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/shortcut_test_files.cpp
   DEPS zelk_shortcut ole32 uuid)

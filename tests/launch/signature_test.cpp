@@ -8,25 +8,12 @@
 #include <cstring>
 #include <string>
 
-#include "app/show_message.h"
-#include "app/startup.h"
-#include "shortcut_test_files.h"
+#include "support/test_files.h"
+#include "support/test_system.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
 
 namespace {
-
-std::string shownText;
-std::string shownCaption;
-UINT shownStyle = 0;
-int boxCalls = 0;
-
-int WINAPI recordBox(HWND, LPCSTR text, LPCSTR caption, UINT style)
-{
-    ++boxCalls;
-    shownText = text;
-    shownCaption = caption;
-    shownStyle = style;
-    return IDOK;
-}
 
 uint32_t readLittle32(const std::string& bytes, size_t at)
 {
@@ -56,6 +43,7 @@ size_t firstSectionData(const std::string& pe)
 }
 
 struct SignatureTest : ::testing::Test {
+    RecordingMessageBoxes boxes;
     std::string folder;
     std::string signedFile;
     std::string tamperedFile;
@@ -85,10 +73,7 @@ struct SignatureTest : ::testing::Test {
         unsignedFile = self;
 
         ProgramInstance = GetModuleHandleA(nullptr);
-        MessageBoxInUse = recordBox;
-        boxCalls = 0;
     }
-    void TearDown() override { MessageBoxInUse = MessageBoxA; }
 
     int outcomeOf(const std::string& path)
     {
@@ -188,12 +173,12 @@ TEST_F(SignatureTest, CommandTellsTheOutcome)
         {folder + "\\" + std::string(300, 'x') + ".exe", 3, "署名済み\r\n\r\nデジタル署名が恐らく含まれていません。", "お知らせ", 0},
     };
     for (const Case& c : cases) {
-        boxCalls = 0;
+        boxes.clear();
         EXPECT_EQ(runVerifySignatureCommand(nullptr, c.path.c_str(), "署名済み"), c.outcome) << c.path;
-        EXPECT_EQ(boxCalls, 1);
-        EXPECT_EQ(shownText, c.text);
-        EXPECT_EQ(shownCaption, c.caption);
-        EXPECT_EQ(shownStyle, c.style);
+        ASSERT_EQ(boxes.boxes().size(), 1u) << c.path;
+        EXPECT_EQ(boxes.boxes()[0].text, c.text);
+        EXPECT_EQ(boxes.boxes()[0].caption, c.caption);
+        EXPECT_EQ(boxes.boxes()[0].style, c.style);
     }
 }
 

@@ -10,8 +10,9 @@
 
 #include "model/item_store.h"
 #include "model/item_test_support.h"
-#include "model/tabs.h"
 #include "settings/ini.h"
+#include "support/test_files.h"
+#include "ui/tab_strip.h"
 
 namespace {
 
@@ -22,13 +23,6 @@ std::string tempFolder(const char* leaf)
     std::string folder = std::string(base) + leaf;
     CreateDirectoryA(folder.c_str(), nullptr);
     return folder;
-}
-
-void writeFile(const std::string& path)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    CloseHandle(file);
 }
 
 class ItemFilesTest : public ItemStoreFixture {
@@ -73,7 +67,7 @@ TEST_F(ItemFilesTest, FillsTheRelativePathBesideTheProgram)
 TEST_F(ItemFilesTest, FileCheckAndDeadLinkAgainstRealFiles)
 {
     std::string folder = tempFolder("zelk_item_files");
-    writeFile(folder + "\\here.txt");
+    ASSERT_TRUE(writeFileBytes(folder + "\\here.txt", ""));
     DeleteFileA((folder + "\\gone.txt").c_str());
     addTab(TabStrip.Window, "Files", 0);
     addItem(makeItem((folder + "\\here.txt").c_str(), 0, 0x20), 0, 0, nullptr);
@@ -102,7 +96,7 @@ TEST_F(ItemFilesTest, FileCheckAndDeadLinkAgainstRealFiles)
 TEST_F(ItemFilesTest, EnvironmentReferencesAreExpandedForTheFileTest)
 {
     std::string folder = tempFolder("zelk_item_env");
-    writeFile(folder + "\\x.txt");
+    ASSERT_TRUE(writeFileBytes(folder + "\\x.txt", ""));
     std::string variable = "ZELK_ITEM_TEST=" + folder;  // the expansion reads the C runtime's copy
     _putenv(variable.c_str());
     EXPECT_EQ(itemFileAttributes("%ZELK_ITEM_TEST%\\x.txt") & 0x10, 0);

@@ -11,6 +11,7 @@
 #include "model/item_fill.h"
 #include "model/item_store.h"
 #include "settings/ini.h"
+#include "support/tab_paths.h"
 
 inline ItemRecord makeItem(const char* path, uint32_t count = 0, int32_t attribute = 0x20)
 {
@@ -19,17 +20,6 @@ inline ItemRecord makeItem(const char* path, uint32_t count = 0, int32_t attribu
     fillItemTexts(record, path, "", "", count);
     record.Attribute = attribute;
     return record;
-}
-
-// FilePaths of a tab in position order (through itemAt).
-inline std::vector<std::string> tabPaths(int32_t tab)
-{
-    std::vector<std::string> paths;
-    for (int32_t n = 0; n < itemCount(tab); ++n) {
-        const ItemRecord* item = itemAt(tab, n);
-        paths.push_back(item != nullptr ? item->FilePath : "<missing>");
-    }
-    return paths;
 }
 
 inline void fillTab(int32_t tab, int32_t count, const char* stem = "C:\\Files\\item")

@@ -12,4 +12,4 @@ zelk_test(model_tests SOURCES
   ${here}/tab_strip_test.cpp
   ${here}/item_files_test.cpp
   ${here}/sort_tab_test.cpp
-  DEPS zelk_model)
+  DEPS zelk_model zelk_ui_tabs)

@@ -1,4 +1,4 @@
-#include "model/path_expand.h"
+#include "base/path_expand.h"
 
 #include <windows.h>
 

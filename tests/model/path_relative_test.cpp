@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/program_paths.h"
-#include "launch/shortcut_test_files.h"
+#include "base/program_paths.h"
+#include "support/test_files.h"
 
 namespace {
 

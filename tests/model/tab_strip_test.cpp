@@ -1,4 +1,4 @@
-#include "model/tabs.h"
+#include "ui/tab_strip.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

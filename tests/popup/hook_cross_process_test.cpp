@@ -33,7 +33,7 @@ class HookAcrossProcesses : public HookLoaderTest {};
 TEST_F(HookAcrossProcesses, AWheelDoubleClickOverAnotherProgramReachesTheLauncher)
 {
     installLibrary(builtHookLibraryPath());
-    ASSERT_EQ(startMouseHook(window, GetModuleHandleA(nullptr)), 1);
+    ASSERT_EQ(startMouseHook(window, GetModuleHandleA(nullptr), nullptr), 1);
     ProbeProcess other("window", windowArguments());
     ASSERT_TRUE(other.started());
     Sleep(300);
@@ -47,7 +47,7 @@ TEST_F(HookAcrossProcesses, AWheelDoubleClickOverAnotherProgramReachesTheLaunche
 TEST_F(HookAcrossProcesses, AfterASecondLauncherEndsTheFirstStillHooksAndUnhooks)
 {
     installLibrary(builtHookLibraryPath());
-    ASSERT_EQ(startMouseHook(window, GetModuleHandleA(nullptr)), 1);
+    ASSERT_EQ(startMouseHook(window, GetModuleHandleA(nullptr), nullptr), 1);
     SharedBlock block;
     ASSERT_NE(block.view(), nullptr);
     HHOOK first = block.view()->hookHandle;

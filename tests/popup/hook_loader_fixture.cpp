@@ -1,11 +1,12 @@
 #include "popup/hook_loader_fixture.h"
 
-#include "app/program_paths.h"
-#include "app/show_message.h"
-#include "app/text.h"
+#include "base/program_paths.h"
+#include "base/text.h"
 #include "hook/hook_test_support.h"
 #include "popup/hook_loader.h"
+#include "support/test_system.h"
 #include "ui/window_messages.h"
+#include "win/show_message.h"
 
 std::vector<ShownBox> ShownBoxes;
 std::vector<WPARAM> WheelDoubleClicks;
@@ -45,13 +46,13 @@ void removeFolder(const std::string& path)
 void HookLoaderTest::SetUp()
 {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = testProgramFolder() + "\\case_" + test->name();
+    folder = programFolder() + "\\case_" + test->name();
     removeFolder(folder);
     ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
     ASSERT_TRUE(copyText(ExecutableFolder, sizeof ExecutableFolder, folder.c_str()));
     ShownBoxes.clear();
     WheelDoubleClicks.clear();
-    MessageBoxInUse = recordBox;
+    TestSystemInUse.messageBox = recordBox;
 
     WNDCLASSA wc{};
     wc.lpfnWndProc = targetProc;
@@ -66,7 +67,7 @@ void HookLoaderTest::SetUp()
 void HookLoaderTest::TearDown()
 {
     unloadHookLibrary();
-    MessageBoxInUse = MessageBoxA;
+    TestSystemInUse.messageBox = nullptr;
     if (window != nullptr) {
         DestroyWindow(window);
     }
@@ -81,7 +82,7 @@ void HookLoaderTest::installLibrary(const std::string& source)
 
 std::string fakeLibraryPath(const char* kind)
 {
-    return testProgramFolder() + "\\" + kind + "\\zelk_hook_x64.dll";
+    return programFolder() + "\\" + kind + "\\zelk_hook_x64.dll";
 }
 
 ProbeProcess::ProbeProcess(const std::string& mode, const std::string& arguments)
@@ -93,7 +94,7 @@ ProbeProcess::ProbeProcess(const std::string& mode, const std::string& arguments
     }
     ResetEvent(ready_);
     ResetEvent(quit_);
-    std::string command = "\"" + testProgramFolder() + "\\hook_probe.exe\" " + mode + " " + arguments;
+    std::string command = "\"" + programFolder() + "\\hook_probe.exe\" " + mode + " " + arguments;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,

@@ -3,7 +3,7 @@
 // shared block, and unloading.
 #include <gtest/gtest.h>
 
-#include "app/program_paths.h"
+#include "base/program_paths.h"
 #include "hook/hook_test_support.h"
 #include "popup/hook_loader.h"
 #include "popup/hook_loader_fixture.h"
@@ -32,7 +32,7 @@ void expectOneErrorBox(const char* text)
 
 TEST_F(HookLoaderTest, WithoutTheLibraryStartingShows846)
 {
-    EXPECT_EQ(startMouseHook(window, programInstance()), 0);
+    EXPECT_EQ(startMouseHook(window, programInstance(), nullptr), 0);
     expectOneErrorBox(MissingText);
     EXPECT_EQ(HookLibraryInUse.module, nullptr);
 }
@@ -58,7 +58,7 @@ TEST_F(HookLoaderTest, ACopyOutsideTheProgramFolderIsNeverLoaded)
 TEST_F(HookLoaderTest, ALibraryWithoutAllFiveFunctionsIsRefusedWith846)
 {
     installLibrary(fakeLibraryPath("fake_partial"));
-    EXPECT_EQ(startMouseHook(window, programInstance()), 0);
+    EXPECT_EQ(startMouseHook(window, programInstance(), nullptr), 0);
     expectOneErrorBox(MissingText);
     EXPECT_EQ(HookLibraryInUse.module, nullptr);
     EXPECT_EQ(GetModuleHandleA((folder + "\\zelk_hook_x64.dll").c_str()), nullptr) << "and it was freed again";
@@ -67,7 +67,7 @@ TEST_F(HookLoaderTest, ALibraryWithoutAllFiveFunctionsIsRefusedWith846)
 TEST_F(HookLoaderTest, AHookThatCannotBeSetShows847)
 {
     installLibrary(fakeLibraryPath("fake_refusing"));
-    EXPECT_EQ(startMouseHook(window, programInstance()), 0);
+    EXPECT_EQ(startMouseHook(window, programInstance(), nullptr), 0);
     expectOneErrorBox(RefusedText);
 }
 
@@ -75,7 +75,7 @@ TEST_F(HookLoaderTest, AStartedHookTargetsTheWindowAndUnloadingRemovesIt)
 {
     installLibrary(builtHookLibraryPath());
     InfoSettings.UseMouseWheelTimer = 0;
-    ASSERT_EQ(startMouseHook(window, programInstance()), 1);
+    ASSERT_EQ(startMouseHook(window, programInstance(), nullptr), 1);
     EXPECT_TRUE(ShownBoxes.empty());
     ASSERT_NE(HookLibraryInUse.module, nullptr);
     EXPECT_EQ(HookLibraryInUse.isMouseHooking(), 1);
@@ -111,8 +111,8 @@ TEST_F(HookLoaderTest, StartingAgainReplacesTheLibraryAndRunsTheWheelTimer)
 {
     installLibrary(builtHookLibraryPath());
     InfoSettings.UseMouseWheelTimer = 1;
-    ASSERT_EQ(startMouseHook(window, programInstance()), 1);
-    ASSERT_EQ(startMouseHook(window, programInstance()), 1);
+    ASSERT_EQ(startMouseHook(window, programInstance(), nullptr), 1);
+    ASSERT_EQ(startMouseHook(window, programInstance(), nullptr), 1);
     EXPECT_TRUE(KillTimer(window, 1)) << "timer 1 polls the wheel while UseMouseWheelTimer is on";
     unloadHookLibrary();
     InfoSettings.UseMouseWheelTimer = 0;

@@ -12,10 +12,11 @@
 #include <cstring>
 #include <string>
 
-#include "app/program_paths.h"
-#include "app/show_message.h"
-#include "app/text.h"
+#include "base/program_paths.h"
+#include "base/text.h"
 #include "popup/hook_loader.h"
+#include "support/test_system.h"
+#include "win/show_message.h"
 
 namespace {
 int WINAPI noBox(HWND, LPCSTR, LPCSTR, UINT)
@@ -80,10 +81,10 @@ int main(int argc, char** argv)
         return 0;
     }
     if (mode == "launcher") {
-        MessageBoxInUse = noBox;
+        TestSystemInUse.messageBox = noBox;
         copyText(ExecutableFolder, sizeof ExecutableFolder, argv[2]);
         HWND window = createWindow("ZelkHookProbeLauncher", 0, 0, WS_POPUP, 0, 0, 10, 10);
-        if (window == nullptr || startMouseHook(window, GetModuleHandleA(nullptr)) != 1) {
+        if (window == nullptr || startMouseHook(window, GetModuleHandleA(nullptr), nullptr) != 1) {
             return 3;
         }
         SetEvent(ready);

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/run_mode.h"
+#include "base/run_mode.h"
 #include "app/startup.h"
 #include "model/item_test_support.h"
 #include "popup/popup_commands.h"
 #include "popup/popup_draw.h"
 #include "popup/popup_launcher.h"
 #include "popup/popup_menu_list.h"
-#include "popup/popup_parts.h"
+#include "app/popup_parts.h"
 
 namespace {
 int VersionCode = 12;

@@ -8,16 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "app/show_message.h"
+#include "win/show_message.h"
 #include "app/startup.h"
 #include "popup/hotkey_page.h"
 #include "popup/hotkeys.h"
 #include "popup/options_sheet.h"
-#include "app/program_paths.h"
+#include "base/program_paths.h"
 #include "popup/popup_menu_list.h"
 #include "popup/popup_menu_page.h"
-#include "popup/popup_parts.h"
+#include "app/popup_parts.h"
 #include "settings/settings_tables.h"
+#include "support/test_system.h"
 #include "../src/resources/dialogs_popup_ids.h"
 
 namespace {
@@ -36,7 +37,7 @@ protected:
     {
         ProgramInstance = GetModuleHandleA(nullptr);
         installPopupParts();
-        MessageBoxInUse = recordBox;
+        TestSystemInUse.messageBox = recordBox;
         Boxes.clear();
         BoxAnswer = IDOK;
         parent = CreateWindowExA(0, "STATIC", "pages", WS_POPUP, 0, 0, 600, 600, nullptr, nullptr, ProgramInstance, nullptr);
@@ -50,6 +51,7 @@ protected:
         }
         DestroyWindow(parent);
         MainWindow = nullptr;
+        TestSystemInUse.messageBox = nullptr;
         clearPopupMenuList();
         clearHotKeySettings();
     }

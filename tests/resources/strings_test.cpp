@@ -1,7 +1,7 @@
 // The string table as the program sees it: every text comes back from LoadStringA as
 // Shift-JIS, escapes and accelerators resolved, and the table holds exactly the entries
 // that strings.rc lists.
-#include "app/text.h"
+#include "base/text.h"
 
 #include <windows.h>
 

@@ -4,16 +4,16 @@
 
 #include <vector>
 
-#include "app/run_mode.h"
+#include "app/window_wiring.h"
+#include "base/run_mode.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
 #include "ui/command.h"
 #include "ui/context_menu.h"
 #include "ui/grid_layout.h"
 #include "ui/main_window.h"
+#include "ui/tab_strip.h"
 #include "ui/window_parts.h"
-#include "ui/window_wiring.h"
 
 namespace {
 using CommandTest = WindowTest;

@@ -7,51 +7,26 @@
 #include <vector>
 
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
+#include "support/drops.h"
+#include "support/restore_globals.h"
+#include "support/tab_paths.h"
+#include "support/test_system.h"
 #include "ui/drop_files.h"
+#include "ui/tab_strip.h"
 #include "ui/window_parts.h"
 
 namespace {
 using DropTest = WindowTest;
 
-// A DROPFILES block as Explorer makes it: wide names, each terminated, then one more 0.
-HDROP makeDrop(const std::vector<std::wstring>& files)
-{
-    size_t chars = 1;
-    for (const std::wstring& file : files) {
-        chars += file.size() + 1;
-    }
-    HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + chars * sizeof(wchar_t));
-    auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
-    header->pFiles = sizeof(DROPFILES);
-    header->fWide = TRUE;
-    auto* names = reinterpret_cast<wchar_t*>(header + 1);
-    for (const std::wstring& file : files) {
-        memcpy(names, file.c_str(), (file.size() + 1) * sizeof(wchar_t));
-        names += file.size() + 1;
-    }
-    GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
-}
-
-std::vector<std::string> tabPaths(int32_t tab)
-{
-    std::vector<std::string> paths;
-    for (int32_t i = 0; i < itemCount(tab); ++i) {
-        paths.push_back(itemAt(tab, i)->FilePath);
-    }
-    return paths;
-}
-
-DropKeys noKeys() { return {false, false}; }
-DropKeys controlKey() { return {false, true}; }
+SHORT WINAPI controlHeld(int key) { return key == VK_CONTROL ? static_cast<SHORT>(0x8000) : 0; }
+SHORT WINAPI noKeyHeld(int) { return 0; }
 
 struct DropFixture : DropTest {
     void SetUp() override
     {
         DropTest::SetUp();
-        dropKeysInUse = noKeys;
+        TestSystemInUse.keyState = noKeyHeld;
         InfoSettings.UseCache = 0;
         InfoSettings.FilterFile = 0;
         InfoSettings.ShortcutFull = 0;
@@ -60,8 +35,10 @@ struct DropFixture : DropTest {
     }
     void drop(const std::vector<std::wstring>& files)
     {
-        SendMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(makeDrop(files)), 0);
+        SendMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(makeWideDrop(files)), 0);
     }
+
+    RestoreGlobals<TestSystem> restoreSystem{TestSystemInUse};
 };
 
 TEST_F(DropFixture, WithoutACurrentTabMessage790IsShownAndNothingRegistered)
@@ -115,7 +92,7 @@ TEST_F(DropFixture, TheLimitLetsATabGrowToExactlyItsCount)
 TEST_F(DropFixture, ControlDropOfOneFolderWaitsForSynchronisationOtherwiseRegisters)
 {
     addTabs({"Main"});
-    dropKeysInUse = controlKey;
+    TestSystemInUse.keyState = controlHeld;
     char windows[MAX_PATH];
     GetWindowsDirectoryA(windows, sizeof windows);
     std::wstring folder(windows, windows + strlen(windows));

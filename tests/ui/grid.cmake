@@ -20,9 +20,11 @@ zelk_test(ui_grid_window_tests RESOURCES SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/style_page_test.cpp
   DEPS zelk_ui_grid)
 
-# The wiring reaches into every owner, so it links like the program does.
-get_property(grid_program_libs GLOBAL PROPERTY ZELK_PROGRAM_LIBS)
-list(JOIN grid_program_libs "," grid_program_group)
 zelk_test(ui_grid_parts_tests RESOURCES SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/grid_parts_test.cpp
-  DEPS "$<LINK_GROUP:RESCAN,${grid_program_group}>")
+  DEPS zelk_app_wiring)
+
+if(ZELK_WINDOWS)
+  # The grid's pictures are read back from the screen: alone on the shared display.
+  set_tests_properties(wine.ui_grid_window_tests PROPERTIES RUN_SERIAL TRUE)
+endif()

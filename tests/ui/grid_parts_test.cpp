@@ -1,19 +1,20 @@
-#include "ui/grid_parts.h"
+#include "app/grid_parts.h"
 
 #include <gtest/gtest.h>
 
 #include "app/lifecycle_hooks.h"
-#include "app/text.h"
+#include "base/text.h"
 #include "model/item_store.h"
 #include "model/tab_record.h"
-#include "app/startup.h"
-#include "model/tabs.h"
-#include "ui/grid_sources.h"
+#include "support/restore_globals.h"
 #include "ui/grid_layout.h"
+#include "ui/grid_sources.h"
 #include "ui/main_window.h"
 #include "ui/render_buffers.h"
 #include "ui/render_grid.h"
+#include "ui/tab_strip.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ void ownNextStyle() {}
 
 TEST(GridParts, FillsTheGridHooksAndKeepsWhatOthersSet)
 {
-    const WindowPartHooks savedParts = WindowParts;
-    const LifecycleHooks savedLifecycle = LifecycleHooksInUse;
-    const GridSources savedLinks = GridLinks;
+    RestoreGlobals restore(WindowParts, LifecycleHooksInUse, GridLinks);
     WindowParts = WindowPartHooks{};
     LifecycleHooksInUse = LifecycleHooks{};
     GridLinks = GridSources{};
@@ -57,10 +56,6 @@ TEST(GridParts, FillsTheGridHooksAndKeepsWhatOthersSet)
     // Without a tab strip there is no current tab and nothing to draw from.
     EXPECT_EQ(gridCurrentTab(), -1);
     EXPECT_EQ(gridEntryCount(), 0);
-
-    WindowParts = savedParts;
-    LifecycleHooksInUse = savedLifecycle;
-    GridLinks = savedLinks;
 }
 
 namespace {
@@ -84,7 +79,7 @@ ItemFields entryFor(const char* path)
 // shell through the caches' drawable icon.
 TEST(GridParts, DrawsTheEntriesOfTheCurrentTab)
 {
-    const GridSources savedLinks = GridLinks;
+    RestoreGlobals restore(GridLinks);
     GridLinks = GridSources{};
     installGridParts();
     WNDCLASSA windowClass = {};
@@ -130,5 +125,4 @@ TEST(GridParts, DrawsTheEntriesOfTheCurrentTab)
     removeAllTabs(TabStrip.Window);
     DestroyWindow(main);
     TabStrip.Window = nullptr;
-    GridLinks = savedLinks;
 }

@@ -6,6 +6,8 @@
 
 #include "grid_window_fixture.h"
 #include "settings/settings_tables.h"
+#include "support/restore_globals.h"
+#include "support/test_system.h"
 #include "ui/grid_input.h"
 #include "ui/grid_scroll.h"
 #include "ui/render_buffers.h"
@@ -361,7 +363,8 @@ TEST_F(GridWindow, DesktopBackgroundCopiesTheScreenAndKeepsRedrawing)
 
     static int version = 15;
     version = 15;
-    GridLinks.versionCode = [] { return version; };
+    RestoreGlobals restoreSystem(TestSystemInUse);
+    TestSystemInUse.versionCode = [] { return version; };
     scene.draw.TabDrawUseColor = 4;
     scene.draw.TabSelectDrawColor = 0;
     redrawGrid();
@@ -380,11 +383,11 @@ TEST_F(GridWindow, DesktopBackgroundCopiesTheScreenAndKeepsRedrawing)
 
     // With desktop composition on, or before Windows 8, no screen copy is made.
     scene.draw.TabDrawUseColor = 4;
-    GridLinks.compositionEnabled = [] { return true; };
+    TestSystemInUse.compositionEnabled = [] { return true; };
     redrawGrid();
     const COLORREF threeColours = at(50, 50);
     EXPECT_NE(threeColours, RGB(255, 0, 0));
-    GridLinks.compositionEnabled = nullptr;
+    TestSystemInUse.compositionEnabled = nullptr;
     version = 7;
     redrawGrid();
     EXPECT_EQ(at(50, 50), threeColours);  // nothing drawn over the previous picture

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/grid_parts.h"
 #include "model/item_store.h"
 #include "model/tab_record.h"
-#include "model/tabs.h"
-#include "ui/grid_parts.h"
 #include "ui/grid_sources.h"
 #include "ui/keyboard.h"
 #include "ui/main_window.h"
+#include "ui/tab_strip.h"
 #include "ui/window_parts.h"
 
 namespace {

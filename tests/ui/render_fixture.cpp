@@ -89,7 +89,6 @@ bool scenePicture(int32_t, bool, BackgroundPicture* picture)
 
 void RenderFixture::SetUp()
 {
-    savedLinks = GridLinks;
     CurrentScene = &scene;
     scene.draw = newTabLook();
     GridLinks = GridSources{};
@@ -111,7 +110,6 @@ void RenderFixture::TearDown()
     if (scene.pictureRegion != nullptr) {
         DeleteObject(scene.pictureRegion);
     }
-    GridLinks = savedLinks;
     CurrentScene = nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "model/tab_record.h"
+#include "support/restore_globals.h"
 #include "ui/grid_layout.h"
 #include "ui/grid_sources.h"
 #include "ui/render_buffers.h"
@@ -47,7 +48,7 @@ protected:
     COLORREF at(int x, int y) const { return GridSurfaces.Composite.pixel(x, y); }
 
     Scene scene;
-    GridSources savedLinks;
+    RestoreGlobals<GridSources> restoreLinks{GridLinks};
 };
 
 }  // namespace render_test

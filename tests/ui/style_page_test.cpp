@@ -7,30 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "app/run_mode.h"
-#include "app/show_message.h"
-#include "ui/style_records.h"
 #include "../../src/resources/dialogs_style_ids.h"
+#include "base/run_mode.h"
+#include "support/test_system.h"
+#include "ui/style_records.h"
+#include "win/show_message.h"
 
 namespace {
-
-std::vector<std::string> Shown;
-
-int WINAPI recordBox(HWND, LPCSTR text, LPCSTR, UINT)
-{
-    Shown.emplace_back(text);
-    return IDOK;
-}
-
 class StylePage : public ::testing::Test {
 protected:
     void SetUp() override
     {
         INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
-        savedBox = MessageBoxInUse;
-        MessageBoxInUse = recordBox;
-        Shown.clear();
         setDefaultStyles(Styles);
         parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 600, 500, nullptr, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);
@@ -41,7 +30,6 @@ protected:
     {
         DestroyWindow(page);
         DestroyWindow(parent);
-        MessageBoxInUse = savedBox;
         clearStyles(Styles);
     }
 
@@ -75,7 +63,7 @@ protected:
     }
     bool enabled(int control) { return IsWindowEnabled(GetDlgItem(page, control)) != FALSE; }
 
-    MessageBoxFunction savedBox = nullptr;
+    RecordingMessageBoxes boxes;
     HWND parent = nullptr;
     HWND page = nullptr;
 };
@@ -115,10 +103,11 @@ TEST_F(StylePage, RefusedFieldsShowTheirMessageAndChangeNothing)
     click(IDC_STYLE_ADD);
     fill("bar", "5", "0", true, "1");
     click(IDC_STYLE_ADD);
-    ASSERT_EQ(Shown.size(), 3u);
-    EXPECT_EQ(Shown[0], "スタイル名が入力されていません");
-    EXPECT_EQ(Shown[1].rfind("設置数が入力されていないか", 0), 0u);
-    EXPECT_EQ(Shown[2], Shown[1]);
+    const std::vector<std::string> shown = boxes.texts();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "スタイル名が入力されていません");
+    EXPECT_EQ(shown[1].rfind("設置数が入力されていないか", 0), 0u);
+    EXPECT_EQ(shown[2], shown[1]);
     EXPECT_EQ(Styles.Count, 2);
     EXPECT_EQ(text(IDC_STYLE_NAME), "bar");  // the fields stay for correcting
 }
@@ -127,7 +116,7 @@ TEST_F(StylePage, AddsUpToFiveStylesThenRefuses)
 {
     fill("desk", "0", "2", true, "3");
     click(IDC_STYLE_ADD);
-    EXPECT_TRUE(Shown.empty());
+    EXPECT_TRUE(boxes.texts().empty());
     ASSERT_EQ(Styles.Count, 3);
     EXPECT_STREQ(Styles.Records[2].StyleName, "desk");
     EXPECT_EQ(Styles.Records[2].StyleYCount, 2);
@@ -141,8 +130,8 @@ TEST_F(StylePage, AddsUpToFiveStylesThenRefuses)
     click(IDC_STYLE_ADD);
     fill("six", "14", "1", false, "1");
     click(IDC_STYLE_ADD);
-    ASSERT_EQ(Shown.size(), 1u);
-    EXPECT_EQ(Shown[0], "スタイル設定の追加に失敗しました。恐らく上限を超えています");
+    ASSERT_EQ(boxes.texts().size(), 1u);
+    EXPECT_EQ(boxes.texts()[0], "スタイル設定の追加に失敗しました。恐らく上限を超えています");
     EXPECT_EQ(Styles.Count, 5);
 }
 

@@ -6,22 +6,24 @@
 #include <cstring>
 #include <string>
 
-#include "app/run_mode.h"
+#include "../../src/resources/window_ids.h"
+#include "base/run_mode.h"
 #include "cache/cache_store.h"
 #include "model/item_store.h"
 #include "model/tab_record.h"
-#include "model/tabs.h"
 #include "settings/ini.h"
-#include "ui/grid_parts.h"
+#include "app/grid_parts.h"
+#include "support/restore_globals.h"
+#include "support/test_system.h"
 #include "ui/grid_scroll.h"
 #include "ui/grid_sources.h"
 #include "ui/main_window.h"
 #include "ui/tab_dialogs.h"
-#include "ui/tab_strip_menu.h"
+#include "ui/tab_strip.h"
 #include "ui/tab_strip_draw.h"
+#include "ui/tab_strip_menu.h"
 #include "ui/tab_strip_proc.h"
 #include "ui/window_parts.h"
-#include "../../src/resources/window_ids.h"
 
 namespace {
 using TabStripTest = WindowTest;
@@ -396,11 +398,10 @@ int savedBackgroundKind()
 struct CaptionTest : TabStripTest {
     void TearDown() override
     {
-        TabCaptionComposition = savedComposition;
         clearSettingsDocument();
         TabStripTest::TearDown();
     }
-    bool (*savedComposition)() = TabCaptionComposition;
+    RestoreGlobals<TestSystem> restoreSystem{TestSystemInUse};
 };
 
 TEST_F(CaptionTest, BackgroundFollowsTheFillKindAndADesktopUnderCompositionBecomesTheGradient)
@@ -455,7 +456,7 @@ TEST_F(CaptionTest, BackgroundFollowsTheFillKindAndADesktopUnderCompositionBecom
         draw.TabColorGradientStart = start;
         draw.TabColorGradientCenter = centre;
         draw.TabColorGradientEnd = end;
-        TabCaptionComposition = c.composition;
+        TestSystemInUse.compositionEnabled = c.composition;
         CaptionCanvas canvas;
         canvas.fill(marker);
         drawCaption(window, strip, canvas, 0, RECT{50, 2, 170, 28}, false);

@@ -8,9 +8,14 @@ zelk_test(ui_window_tests RESOURCES SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tab_strip_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tooltip_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drop_test.cpp
-  DEPS zelk_ui_window zelk_ui_grid zelk_registration imm32)
+  ${CMAKE_CURRENT_LIST_DIR}/entry_launch_test.cpp
+  ${CMAKE_SOURCE_DIR}/tests/launch/launch_test_support.cpp
+  DEPS zelk_app_wiring ole32 uuid imm32)
 
 if(ZELK_WINDOWS)
+  # The tab captions copy the desktop under the strip: another test's window on the shared
+  # display (a document opened by the shell, a shown box) would be copied with it.
+  set_tests_properties(wine.ui_window_tests PROPERTIES RUN_SERIAL TRUE)
   add_executable(window_driver ${CMAKE_CURRENT_LIST_DIR}/window_driver.cpp)
   target_link_libraries(window_driver PRIVATE comctl32)
   # Two runs of scenarios; each keeps its own X client and desktop window up throughout.

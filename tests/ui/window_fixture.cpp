@@ -2,23 +2,25 @@
 
 #include <commctrl.h>
 
-#include "app/run_mode.h"
-#include "app/show_message.h"
-#include "app/startup.h"
+#include "app/main_messages.h"
+#include "base/run_mode.h"
 #include "model/item_store.h"
-#include "model/tabs.h"
 #include "settings/settings_tables.h"
+#include "support/test_system.h"
 #include "ui/grid_layout.h"
 #include "ui/main_window.h"
+#include "ui/tab_strip.h"
 #include "ui/window_parts.h"
+#include "win/program_windows.h"
+#include "win/show_message.h"
 
 std::vector<RecordedBox> WindowTest::boxes;
 int WindowTest::boxAnswer = IDOK;
 
 namespace {
-int WINAPI recordBox(HWND, LPCSTR text, LPCSTR caption, UINT style)
+int WINAPI recordBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
 {
-    WindowTest::boxes.push_back({text, caption, style});
+    WindowTest::boxes.push_back({owner, text, caption, style});
     return WindowTest::boxAnswer;
 }
 }
@@ -34,14 +36,14 @@ void WindowTest::SetUp()
 {
     RunModeFlags = 0;
     ProgramInstance = GetModuleHandleA(nullptr);
-    MessageBoxInUse = recordBox;
+    TestSystemInUse.messageBox = recordBox;
     boxes.clear();
     boxAnswer = IDOK;
     WindowParts = WindowPartHooks{};
     setInfoDefaults();
     clearItemStore();
     Grid = standardGridState();
-    window = createMainWindow(ProgramInstance);
+    window = createMainWindow(ProgramInstance, mainWindowProc);
     ASSERT_NE(window, nullptr);
     MainWindow = window;
     strip = TabStrip.Window;

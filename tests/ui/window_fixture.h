@@ -8,11 +8,7 @@
 #include <string>
 #include <vector>
 
-struct RecordedBox {
-    std::string text;
-    std::string caption;
-    UINT style;
-};
+#include "support/test_system.h"
 
 class WindowTest : public ::testing::Test {
 protected:

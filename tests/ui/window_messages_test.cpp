@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/dwm_api.h"
-#include "app/run_mode.h"
-#include "model/tabs.h"
-#include "ui/main_window.h"
+#include "app/main_messages.h"
+#include "base/run_mode.h"
 #include "settings/settings_tables.h"
+#include "ui/main_window.h"
+#include "ui/tab_strip.h"
 #include "ui/window_messages.h"
 #include "ui/window_parts.h"
+#include "win/dwm_api.h"
 
 namespace {
 using MainWindowTest = WindowTest;
@@ -59,16 +60,37 @@ TEST_F(MainWindowTest, TitleFollowsTheRunModeWithViewBeforeMobile)
     EXPECT_STREQ(mainWindowTitle(), "Zelk");
 }
 
-TEST_F(MainWindowTest, MessageTableKeepsItsOrderAndLearnsTaskbarCreated)
+TEST_F(MainWindowTest, MessageTableHoldsEveryMessageOnceAndSwallowsSome)
 {
-    EXPECT_EQ(MainMessageTable[0].Message, static_cast<UINT>(WM_PAINT));
-    EXPECT_EQ(MainMessageTable[11].Message, static_cast<UINT>(WM_KEYDOWN));
-    EXPECT_EQ(MainMessageTable[16].Message, static_cast<UINT>(WM_DROPFILES));
-    EXPECT_EQ(MainMessageTable[23].Message, TaskbarCreatedMessage);
-    EXPECT_EQ(MainMessageTable[24].Handler, nullptr);  // WM_ERASEBKGND: never erased
-    EXPECT_EQ(MainMessageTable[38].Message, 0x8006u);
-    EXPECT_EQ(MainMessageTable[38].Handler, nullptr);
-    EXPECT_EQ(MainMessageTable[45].Message, static_cast<UINT>(WM_IME_NOTIFY));
+    EXPECT_EQ(mainMessageCount(), 45u);
+    struct Case {
+        UINT message;
+        bool handled;  // false: swallowed (answered 0 without a handler)
+    } cases[] = {
+        {WM_PAINT, true}, {WM_KEYDOWN, true}, {WM_DROPFILES, true}, {WM_CLOSE, true},
+        {WM_ERASEBKGND, false}, {0x8006, false}, {WM_IME_SETCONTEXT, false}, {WM_IME_NOTIFY, true},
+    };
+    for (const Case& c : cases) {
+        MessageHandler handler = nullptr;
+        ASSERT_TRUE(findMainMessageHandler(c.message, &handler)) << c.message;
+        EXPECT_EQ(handler != nullptr, c.handled) << c.message;
+    }
+    MessageHandler handler = nullptr;
+    EXPECT_FALSE(findMainMessageHandler(0, &handler));
+    EXPECT_FALSE(findMainMessageHandler(TaskbarCreatedMessage, &handler));
+    EXPECT_FALSE(findMainMessageHandler(WM_TIMER, &handler));
+}
+
+TEST_F(MainWindowTest, TaskbarCreatedAddsTheNotifyIconAgain)
+{
+    static int readded = 0;
+    readded = 0;
+    ASSERT_NE(TaskbarCreatedMessage, 0u);
+    auto saved = WindowParts.readdNotifyIcon;
+    WindowParts.readdNotifyIcon = [](HWND) { ++readded; };
+    SendMessageA(window, TaskbarCreatedMessage, 0, 0);
+    WindowParts.readdNotifyIcon = saved;
+    EXPECT_EQ(readded, 1);
 }
 
 TEST_F(MainWindowTest, InputMethodAndEraseMessagesAreSwallowed)

@@ -1,0 +1,101 @@
+#include "app/main_messages.h"
+
+#include "app/lifecycle.h"
+#include "ui/window_messages.h"
+#include "win/dwm_api.h"
+
+namespace {
+LRESULT onClose(HWND window, UINT, WPARAM, LPARAM)
+{
+    shutdown(window, ShutdownCause::Close);
+    return 0;
+}
+
+LRESULT onQueryEndSessionMessage(HWND window, UINT, WPARAM, LPARAM)
+{
+    return onQueryEndSession(window);
+}
+
+LRESULT onEndSessionMessage(HWND, UINT, WPARAM wParam, LPARAM)
+{
+    return onEndSession(wParam);
+}
+
+// Searched from the first entry. "TaskbarCreated" has no fixed number; the procedure asks
+// for it before the table (its number, 0xC000 or above, is none of the table's).
+constexpr MessageEntry MainMessageTable[] = {
+    {WM_PAINT, MainHandlers::onPaint},
+    {WM_DRAWITEM, MainHandlers::onDrawItem},
+    {WM_ACTIVATE, MainHandlers::onActivate},
+    {WM_MEASUREITEM, MainHandlers::onMeasureItem},
+    {WM_LBUTTONUP, MainHandlers::onLeftButtonUp},
+    {WM_LBUTTONDOWN, MainHandlers::onLeftButtonDown},
+    {WM_RBUTTONUP, MainHandlers::onRightButtonUp},
+    {WM_RBUTTONDOWN, MainHandlers::onRightButtonDown},
+    {WM_MOUSEMOVE, MainHandlers::onMouseMove},
+    {WM_LBUTTONDBLCLK, MainHandlers::onLeftButtonDoubleClick},
+    {WM_MOUSEWHEEL, MainHandlers::onMouseWheel},
+    {WM_KEYDOWN, MainHandlers::onKeyDownMessage},
+    {WM_COMMAND, MainHandlers::onCommandMessage},
+    {WM_MENUSELECT, MainHandlers::onMenuSelect},
+    {WM_MENURBUTTONUP, MainHandlers::onMenuRightButtonUp},
+    {WM_VSCROLL, MainHandlers::onVerticalScroll},
+    {WM_DROPFILES, MainHandlers::onDropFilesMessage},
+    {WM_NOTIFY, MainHandlers::onNotify},
+    {WM_CREATE, MainHandlers::onCreate},
+    {WM_DESTROY, MainHandlers::onDestroy},
+    {WM_CLOSE, onClose},
+    {WM_QUERYENDSESSION, onQueryEndSessionMessage},
+    {WM_ENDSESSION, onEndSessionMessage},
+    {WM_ERASEBKGND, nullptr},
+    {WM_MOVE, MainHandlers::onMove},
+    {WM_SIZE, MainHandlers::onSize},
+    {WM_SYSCOMMAND, MainHandlers::onSystemCommand},
+    {WM_HOTKEY, MainHandlers::onHotKey},
+    {WM_KILLFOCUS, MainHandlers::onKillFocus},
+    {WM_ENTERMENULOOP, MainHandlers::onEnterMenuLoop},
+    {WM_EXITMENULOOP, MainHandlers::onExitMenuLoop},
+    {NotifyIconMessage, MainHandlers::onNotifyIcon},
+    {ShutdownMessage, MainHandlers::onShutdownRequest},
+    {ForcedShutdownMessage, MainHandlers::onShutdownRequest},
+    {RestartMessage, MainHandlers::onShutdownRequest},
+    {ForcedRestartMessage, MainHandlers::onShutdownRequest},
+    {LogOffMessage, MainHandlers::onShutdownRequest},
+    {IgnoredMessage, nullptr},
+    {CommandEndedMessage, MainHandlers::onCommandEnded},
+    {WheelDoubleClickMessage, MainHandlers::onWheelDoubleClick},
+    {WM_IME_SETCONTEXT, nullptr},
+    {WM_IME_STARTCOMPOSITION, nullptr},
+    {WM_IME_COMPOSITION, nullptr},
+    {WM_IME_ENDCOMPOSITION, nullptr},
+    {WM_IME_NOTIFY, MainHandlers::onImeNotify},
+};
+}
+
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != 0 && message == TaskbarCreatedMessage) {
+        return MainHandlers::onTaskbarCreated(window, message, wParam, lParam);
+    }
+    MessageHandler handler = nullptr;
+    if (findMainMessageHandler(message, &handler)) {
+        return handler != nullptr ? handler(window, message, wParam, lParam) : 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+bool findMainMessageHandler(UINT message, MessageHandler* handler)
+{
+    for (const MessageEntry& entry : MainMessageTable) {
+        if (entry.Message == message) {
+            *handler = entry.Handler;
+            return true;
+        }
+    }
+    return false;
+}
+
+size_t mainMessageCount()
+{
+    return sizeof MainMessageTable / sizeof MainMessageTable[0];
+}

@@ -1,3 +1,0 @@
-#include "app/run_mode.h"
-
-uint32_t RunModeFlags = 0;

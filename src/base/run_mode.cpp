@@ -1,0 +1,3 @@
+#include "base/run_mode.h"
+
+uint32_t RunModeFlags = 0;

@@ -1,0 +1,9 @@
+#pragma once
+// The file dialogs of the icon commands; the test support library links its own
+// definitions of these functions in place of this file's, to choose files for a test.
+
+#include <windows.h>
+#include <commdlg.h>
+
+BOOL cacheOpenFileDialog(OPENFILENAMEA* dialog);
+BOOL cacheSaveFileDialog(OPENFILENAMEA* dialog);

@@ -1,0 +1,5 @@
+#include "win/program_windows.h"
+
+HINSTANCE ProgramInstance = nullptr;
+HWND MainWindow = nullptr;
+HWND LayerDialog = nullptr;

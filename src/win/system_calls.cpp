@@ -1,0 +1,35 @@
+#include "win/system_calls.h"
+
+#include "win/dwm_api.h"
+#include "win/system_facts.h"
+#include "win/windows_version.h"
+
+int systemMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
+{
+    return MessageBoxA(owner, text, caption, style);
+}
+
+SHORT systemKeyState(int key)
+{
+    return GetKeyState(key);
+}
+
+int systemVersionCode()
+{
+    return windowsVersionCode();
+}
+
+bool systemCompositionEnabled()
+{
+    return DwmApi.isCompositionEnabled();
+}
+
+bool systemRunsUnderWine()
+{
+    return isRunningUnderWine();
+}
+
+bool systemUserIsAdministrator()
+{
+    return isUserAdministrator();
+}

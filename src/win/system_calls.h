@@ -1,0 +1,16 @@
+#pragma once
+// The calls through which the program asks the user or the machine something a test must
+// answer instead: message boxes, the keyboard's state, the Windows version, desktop
+// composition and the two facts start-up checks. In the program each is a plain call of the system; the test support
+// library links its own definitions of these functions in place of this file's.
+
+#include <windows.h>
+
+int systemMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
+SHORT systemKeyState(int key);
+// The Windows version code (see version_code.h).
+int systemVersionCode();
+// Whether the desktop window manager composes (false without it).
+bool systemCompositionEnabled();
+bool systemRunsUnderWine();
+bool systemUserIsAdministrator();
