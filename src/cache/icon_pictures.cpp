@@ -135,7 +135,7 @@ IconObjects iconObjectsOf(const uint8_t* colour, const uint8_t* mask, int size)
     objects.colour.reset(CreateDIBSection(nullptr, &colourInfo, DIB_RGB_COLORS, &colourBits, nullptr, 0));
     objects.mask.reset(CreateDIBSection(nullptr, &maskInfo, DIB_RGB_COLORS, &maskBits, nullptr, 0));
     if (!objects.colour || !objects.mask) {
-        return IconObjects{};
+        return IconObjects();
     }
     std::memcpy(colourBits, colour, colourPictureBytes(size));
     std::memcpy(maskBits, mask, maskPictureBytes(size));
@@ -145,7 +145,7 @@ IconObjects iconObjectsOf(const uint8_t* colour, const uint8_t* mask, int size)
     parts.hbmColor = objects.colour.get();
     objects.icon.reset(CreateIconIndirect(&parts));
     if (!objects.icon) {
-        return IconObjects{};
+        return IconObjects();
     }
     return objects;
 }
