@@ -220,10 +220,5 @@ INT_PTR CALLBACK hotKeyPageProc(HWND page, UINT message, WPARAM wParam, LPARAM l
 
 PROPSHEETPAGEA hotKeyPage(HINSTANCE instance)
 {
-    PROPSHEETPAGEA page = {};
-    page.dwSize = sizeof page;
-    page.hInstance = instance;
-    page.pszTemplate = "HOTKEY_DIALOG";
-    page.pfnDlgProc = hotKeyPageProc;
-    return page;
+    return sheetPage(instance, "HOTKEY_DIALOG", hotKeyPageProc);
 }

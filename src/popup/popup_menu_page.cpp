@@ -159,10 +159,5 @@ INT_PTR CALLBACK popupMenuPageProc(HWND page, UINT message, WPARAM wParam, LPARA
 
 PROPSHEETPAGEA popupMenuPage(HINSTANCE instance)
 {
-    PROPSHEETPAGEA page = {};
-    page.dwSize = sizeof page;
-    page.hInstance = instance;
-    page.pszTemplate = "POPUPMENU_EDIT_DIALOG";
-    page.pfnDlgProc = popupMenuPageProc;
-    return page;
+    return sheetPage(instance, "POPUPMENU_EDIT_DIALOG", popupMenuPageProc);
 }

@@ -17,3 +17,14 @@ inline SheetPageEnd answerSheetPageEnd(HWND page, LPARAM lParam)
     SetWindowLongPtrA(page, DWLP_MSGRESULT, PSNRET_NOERROR);
     return header->code == PSN_APPLY ? SheetPageEnd::Apply : SheetPageEnd::Reset;
 }
+
+// The description the sheet needs to create one page from its dialog template.
+inline PROPSHEETPAGEA sheetPage(HINSTANCE instance, const char* dialogTemplate, DLGPROC procedure)
+{
+    PROPSHEETPAGEA page = {};
+    page.dwSize = sizeof page;
+    page.hInstance = instance;
+    page.pszTemplate = dialogTemplate;
+    page.pfnDlgProc = procedure;
+    return page;
+}

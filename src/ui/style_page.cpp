@@ -207,12 +207,7 @@ INT_PTR CALLBACK stylePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lP
 
 PROPSHEETPAGEA stylePage(HINSTANCE instance)
 {
-    PROPSHEETPAGEA page = {};
-    page.dwSize = sizeof page;
-    page.hInstance = instance;
-    page.pszTemplate = "OPTION_STYLE_DIALOG";
-    page.pfnDlgProc = stylePageProc;
-    return page;
+    return sheetPage(instance, "OPTION_STYLE_DIALOG", stylePageProc);
 }
 
 void openStylePage(HWND window)
