@@ -45,7 +45,7 @@ zelk_make_locale() {
 
 zelk_jobs() {
   local n
-  n=$(nproc 2>/dev/null || echo 2)
+  n=${ZELK_JOBS:-$(nproc 2>/dev/null || echo 2)}
   echo "$n"
 }
 

@@ -12,7 +12,7 @@ import os
 import re
 import sys
 
-DEFAULT_LAYERS = ["base", "win", "resources", "hook", "settings", "model", "cache", "launch", "ui", "popup", "app"]
+DEFAULT_LAYERS = ["base", "win", "resources", "hook", "settings", "model", "cache", "launch", "ui", "popup", "sync", "schedule", "dialogs", "app"]
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 SOURCE_SUFFIXES = (".h", ".hpp", ".c", ".cpp", ".rc")
 

@@ -17,6 +17,8 @@ zelk_library(zelk_ui_grid SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/grid_scroll.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grid_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/style_apply.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_place.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/after_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/style_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_tooltips.cpp
   DEPS zelk_ui_grid_core zelk_model_core zelk_cache zelk_win)

@@ -58,7 +58,6 @@ struct GridSources {
     void (*updateLayer)() = nullptr;
     // Left and top of the remembered window rectangle (window states); false: ask the window.
     bool (*rememberedWindowPlace)(POINT* leftTop) = nullptr;
-    void (*keepInWorkArea)(HWND window) = nullptr;
     // Client area of exactly width x height (the main window's own sizing rule).
     void (*setClientSize)(HWND window, int width, int height) = nullptr;
     void (*markSettingsChanged)() = nullptr;

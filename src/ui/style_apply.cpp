@@ -9,6 +9,7 @@
 #include "ui/render_grid.h"
 #include "ui/style_records.h"
 #include "ui/style_switching.h"
+#include "ui/window_place.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr int StandardClientWidth = 378;
 constexpr int StandardClientHeight = 330;
 constexpr UINT ZOrderOnly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 
-HWND topMostOrder() { return InfoSettings.TopMost != 0 ? HWND_TOPMOST : HWND_NOTOPMOST; }
 
 void showChild(HWND child, bool enable, bool show)
 {
@@ -176,8 +176,8 @@ void switchToStyle(int style)
 {
     switchStyle(style, InfoSettings.StatusBarBottom);
     HWND main = gridWindow(GridLinks.MainWindow);
-    if (main != nullptr && GridLinks.keepInWorkArea != nullptr) {
-        GridLinks.keepInWorkArea(main);
+    if (main != nullptr) {
+        keepInWorkArea(main);
     }
 }
 

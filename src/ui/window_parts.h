@@ -63,7 +63,6 @@ struct WindowPartHooks {
     void (*placeWindow)(HWND window, WPARAM key) = nullptr;  // Shift+1..4, W, Q
     void (*windowToPointer)(HWND window) = nullptr;          // hotkey 205
     void (*refreshLayerDialog)() = nullptr;
-    void (*placeAtCursor)(HWND dialog) = nullptr;  // every dialog opens at the pointer
     DLGPROC layerDialogProc = nullptr;
 
     // Launching (the selected entry, with its own verbs).

@@ -1,0 +1,1 @@
+# Item commands, the options sheet and its pages.

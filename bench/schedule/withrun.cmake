@@ -1,0 +1,1 @@
+# Launches with start and at exit, automatic shutdown.

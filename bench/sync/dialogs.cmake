@@ -1,0 +1,1 @@
+# The sync settings dialogs, the one-off walk and the Ctrl drop.

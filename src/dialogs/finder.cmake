@@ -1,0 +1,1 @@
+# Search, rebuild, entry editor, process monitor, about box.

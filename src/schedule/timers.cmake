@@ -1,0 +1,1 @@
+# Timer and process-exit launches, the startup timer.

@@ -1,0 +1,1 @@
+# The watcher, the worker and the directory walk.
