@@ -10,6 +10,7 @@
 #include "app/popup_parts.h"
 #include "app/run_windows.h"
 #include "app/startup.h"
+#include "app/withrun_parts.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
@@ -17,8 +18,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installGridParts();
     installHookLibraryParts();
     installPopupParts();
+    installWithRunParts();
     StartupStages stages;
     stages.runWindows = runWindows;
+    stages.afterWindows = runAfterWindows;
     StartupResult result = runStartup(instance, __argc, __argv, stages);
     return result.exitCode;
 }

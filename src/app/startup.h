@@ -11,8 +11,7 @@ struct StartupStages {
     // Creates the main window and the layer dialog, initialises and runs the message
     // loop; returns the exit code. nullptr: the program ends after the checks.
     int (*runWindows)(HINSTANCE instance, const StartSwitches& switches) = nullptr;
-    // After the single-instance mutex is gone: automatic shutdown or the launches at exit
-    // (none yet).
+    // After the single-instance mutex is gone: automatic shutdown or the launches at exit.
     void (*afterWindows)() = nullptr;
 };
 

@@ -53,9 +53,10 @@ void verifyCursorEntry(HWND window)
     const ItemRecord* item = itemAt(tab, position);
     runVerifySignatureCommand(window, item->FilePath, item->Name);
 }
+}
 
 // The entry commands that exist so far are the icon commands; the others say so.
-void entryCommand(HWND window, int command)
+void runWindowEntryCommand(HWND window, int command)
 {
     int32_t tab = 0;
     int32_t position = 0;
@@ -74,7 +75,6 @@ void entryCommand(HWND window, int command)
     }
     redrawAndInvalidate();
 }
-}
 
 void installWindowParts()
 {
@@ -82,7 +82,7 @@ void installWindowParts()
     fillPart(WindowParts.launchSelectedAsAdministrator, runCommandEntryAsAdministrator);
     fillPart(WindowParts.toggleAlwaysAdministrator, toggleCommandEntryAlwaysAdministrator);
     fillPart(WindowParts.verifySignature, verifyCursorEntry);
-    fillPart(WindowParts.itemCommand, entryCommand);
+    fillPart(WindowParts.itemCommand, runWindowEntryCommand);
 
     LifecycleHooks& lifecycle = LifecycleHooksInUse;
     fillPart(lifecycle.destroyChildWindows, destroyMainChildWindows);

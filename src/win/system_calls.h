@@ -14,3 +14,8 @@ int systemVersionCode();
 bool systemCompositionEnabled();
 bool systemRunsUnderWine();
 bool systemUserIsAdministrator();
+
+// Every request to end the Windows session (ExitWindowsEx). It lives in a file of its own
+// (session_end_call.cpp), so that a test build links a recording definition in its place
+// and no test can ever end the session of the machine it runs on.
+BOOL systemExitWindows(UINT flags, DWORD reason);

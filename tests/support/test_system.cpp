@@ -57,6 +57,24 @@ BOOL launchShellExecute(SHELLEXECUTEINFOA* info)
 }
 
 namespace {
+int UnansweredExitRequests = 0;
+}
+
+BOOL systemExitWindows(UINT flags, DWORD reason)
+{
+    if (TestSystemInUse.exitWindows != nullptr) {
+        return TestSystemInUse.exitWindows(flags, reason);
+    }
+    ++UnansweredExitRequests;
+    return FALSE;
+}
+
+int exitWindowsRequests()
+{
+    return UnansweredExitRequests;
+}
+
+namespace {
 std::mutex BoxLock;
 std::vector<RecordedBox> Boxes;
 int BoxAnswer = IDOK;

@@ -23,8 +23,14 @@ struct TestSystem {
     BOOL(WINAPI* openFileDialog)(OPENFILENAMEA* dialog) = nullptr;
     BOOL(WINAPI* saveFileDialog)(OPENFILENAMEA* dialog) = nullptr;
     BOOL(WINAPI* shellExecute)(SHELLEXECUTEINFOA* info) = nullptr;
+    // Session-ending requests. Never the system's: left empty, a request is only counted
+    // (exitWindowsRequests) and refused.
+    BOOL (*exitWindows)(UINT flags, DWORD reason) = nullptr;
 };
 extern TestSystem TestSystemInUse;
+
+// Session-ending requests that reached the default answer of exitWindows.
+int exitWindowsRequests();
 
 struct RecordedBox {
     HWND owner;

@@ -1,0 +1,75 @@
+#include "app/withrun_parts.h"
+
+#include <windows.h>
+
+#include "app/lifecycle_hooks.h"
+#include "app/window_wiring.h"
+#include "popup/popup_commands.h"
+#include "schedule/shutdown_commands.h"
+#include "schedule/with_run_dialogs.h"
+#include "schedule/with_run_settings.h"
+#include "ui/after_dialog.h"
+#include "ui/main_window.h"
+#include "ui/window_parts.h"
+
+namespace {
+constexpr int StartListCommand = 1052;
+constexpr int EndListCommand = 1053;
+
+void openLinkedLaunches(HWND window)
+{
+    openWithRunList(window);
+    refreshAfterDialog();
+}
+
+void openShutdown(HWND window)
+{
+    openAutoShutdown(window, LifecycleHooksInUse.timerProcedure);
+    refreshAfterDialog();
+}
+
+// 1052 and 1053 on the command's entry; the other entry commands stay the window's.
+void linkedItemCommand(HWND window, int command)
+{
+    if (command != StartListCommand && command != EndListCommand) {
+        runWindowEntryCommand(window, command);
+        return;
+    }
+    int32_t tab = -1;
+    int32_t index = -1;
+    if (!resolveCommandTarget(&tab, &index)) {
+        return;
+    }
+    addEntryToWithRun(window, command == StartListCommand ? WithRunListKind::Start : WithRunListKind::End, tab, index);
+    refreshAfterDialog();
+}
+
+void closeStartDialog() { closeWithRunStartDialog(); }
+}
+
+void installWithRunParts()
+{
+    LifecycleHooks& lifecycle = LifecycleHooksInUse;
+    fillPart(lifecycle.setLinkedLaunchDefaults, setWithRunDefaults);
+    fillPart(lifecycle.loadLinkedLaunches, loadWithRun);
+    fillPart(lifecycle.saveLinkedLaunches, saveWithRun);
+
+    WindowPartHooks& window = WindowParts;
+    fillPart(window.openLinkedLaunches, openLinkedLaunches);
+    fillPart(window.openAutoShutdown, openShutdown);
+    fillPart(window.onAutoShutdownTimer, onAutoShutdownTimer);
+    fillPart(window.closeLinkedLaunchDialog, closeStartDialog);
+    fillPart(window.openStartLaunchDialog, startWithRunAtStart);
+    fillPart(window.itemCommand, linkedItemCommand);
+}
+
+void runAfterWindows()
+{
+    if (PendingShutdown.LogOff) {
+        logOffSession();
+    } else if (PendingShutdown.Requested) {
+        performShutdown(PendingShutdown.Restart, PendingShutdown.Forced);
+    } else {
+        runWithRunAtExit();
+    }
+}
