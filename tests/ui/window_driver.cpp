@@ -23,6 +23,13 @@
 //   window_driver holdkey MODS VK S    holds a global hotkey for S seconds (prints "held" first)
 //   window_driver press TITLE S BUTTON waits up to S seconds for a dialog of zelk titled TITLE
 //                                      (UTF-8) and clicks its button BUTTON (or posts WM_COMMAND)
+//   window_driver anybox S [BUTTON]    as box, for a message box of any process (also one shown
+//                                      after the main window has gone)
+//   window_driver dialog TITLE S       waits up to S seconds for a dialog titled TITLE of any
+//                                      process; exit 1 when none came
+//   window_driver pressany TITLE S BUTTON  as press, for a dialog of any process
+//   window_driver field TITLE ID       prints the text (UTF-8) of control ID of that dialog
+//   window_driver choose TITLE ID INDEX    selects line INDEX of combo box ID of that dialog
 //   window_driver hold                 keeps a 1 x 1 window "ZelkE2EHold" open until killed, so
 //                                      that Wine's desktop stays up between the program's runs
 // Numbers may be decimal or 0x hexadecimal. Exit code 1 when the window is not there.
@@ -62,8 +69,8 @@ BOOL CALLBACK findBox(HWND window, LPARAM parameter)
     char name[32];
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process == search->process && GetClassNameA(window, name, sizeof name) && strcmp(name, "#32770") == 0 &&
-        IsWindowVisible(window) && FindWindowExA(window, nullptr, "Static", nullptr) != nullptr &&
+    if ((search->process == 0 || process == search->process) && GetClassNameA(window, name, sizeof name) &&
+        strcmp(name, "#32770") == 0 && IsWindowVisible(window) && FindWindowExA(window, nullptr, "Static", nullptr) != nullptr &&
         GetDlgItem(window, 0xFFFF) != nullptr) {
         search->box = window;
         return FALSE;
@@ -78,10 +85,13 @@ std::string utf8(const wchar_t* text)
     return n > 0 ? std::string(out) : std::string();
 }
 
+// window nullptr: a box of any process.
 int waitForBox(HWND window, double seconds, int button)
 {
     BoxSearch search = {0, nullptr};
-    GetWindowThreadProcessId(window, &search.process);
+    if (window != nullptr) {
+        GetWindowThreadProcessId(window, &search.process);
+    }
     DWORD deadline = GetTickCount() + static_cast<DWORD>(seconds * 1000);
     while (search.box == nullptr && GetTickCount() < deadline) {
         EnumWindows(findBox, reinterpret_cast<LPARAM>(&search));
@@ -222,27 +232,37 @@ BOOL CALLBACK findTitled(HWND window, LPARAM parameter)
     wchar_t title[256] = L"";
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process == search->process && GetClassNameA(window, name, sizeof name) && strcmp(name, "#32770") == 0 &&
-        IsWindowVisible(window) && GetWindowTextW(window, title, 256) > 0 && wcscmp(title, search->title) == 0) {
+    if ((search->process == 0 || process == search->process) && GetClassNameA(window, name, sizeof name) &&
+        strcmp(name, "#32770") == 0 && IsWindowVisible(window) && GetWindowTextW(window, title, 256) > 0 && wcscmp(title, search->title) == 0) {
         search->dialog = window;
         return FALSE;
     }
     return TRUE;
 }
 
-int pressInDialog(HWND window, const char* title, double seconds, int button)
+// A visible dialog titled title (UTF-8) of the window's process (window nullptr: of any
+// process), waited for up to seconds.
+HWND findDialog(HWND window, const char* title, double seconds)
 {
     wchar_t wide[256] = L"";
     MultiByteToWideChar(CP_UTF8, 0, title, -1, wide, 256);
     TitledSearch search = {0, wide, nullptr};
-    GetWindowThreadProcessId(window, &search.process);
-    DWORD deadline = GetTickCount() + static_cast<DWORD>(seconds * 1000);
-    while (search.dialog == nullptr && GetTickCount() < deadline) {
-        EnumWindows(findTitled, reinterpret_cast<LPARAM>(&search));
-        if (search.dialog == nullptr) {
-            Sleep(50);
-        }
+    if (window != nullptr) {
+        GetWindowThreadProcessId(window, &search.process);
     }
+    DWORD deadline = GetTickCount() + static_cast<DWORD>(seconds * 1000);
+    for (;;) {
+        EnumWindows(findTitled, reinterpret_cast<LPARAM>(&search));
+        if (search.dialog != nullptr || GetTickCount() >= deadline) {
+            return search.dialog;
+        }
+        Sleep(50);
+    }
+}
+
+int pressInDialog(HWND window, const char* title, double seconds, int button)
+{
+    TitledSearch search = {0, nullptr, findDialog(window, title, seconds)};
     if (search.dialog == nullptr) {
         return 1;
     }
@@ -322,6 +342,29 @@ int main(int argc, char** argv)
             }
             Sleep(50);
         }
+    }
+    if (command == "anybox" && argc >= 3) {
+        return waitForBox(nullptr, atof(argv[2]), argc > 3 ? static_cast<int>(number(argv[3])) : IDOK);
+    }
+    if (command == "dialog" && argc >= 4) {
+        return findDialog(nullptr, argv[2], atof(argv[3])) != nullptr ? 0 : 1;
+    }
+    if (command == "pressany" && argc >= 5) {
+        return pressInDialog(nullptr, argv[2], atof(argv[3]), static_cast<int>(number(argv[4])));
+    }
+    if ((command == "field" || command == "choose") && argc >= 4) {
+        HWND dialog = findDialog(nullptr, argv[2], 0);
+        HWND control = dialog != nullptr ? GetDlgItem(dialog, static_cast<int>(number(argv[3]))) : nullptr;
+        if (control == nullptr) {
+            return 1;
+        }
+        if (command == "choose") {
+            return argc >= 5 && SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(number(argv[4])), 0) >= 0 ? 0 : 1;
+        }
+        wchar_t text[2048] = L"";
+        GetWindowTextW(control, text, 2048);
+        printf("%s\n", utf8(text).c_str());
+        return 0;
     }
     HWND window = mainWindow();
     if (window == nullptr) {
