@@ -12,6 +12,13 @@ void openAutoShutdown(HWND mainWindow, TIMERPROC timerProcedure);
 // the schedule and posts 0x8001 + the type to the main window.
 void onAutoShutdownTimer(HWND mainWindow);
 
+// The dialog's procedure (also driven modeless by the tests); its parameter is the context.
+struct ShutdownDialogContext {
+    HWND MainWindow;
+    TIMERPROC TimerProcedure;
+};
+INT_PTR CALLBACK shutdownDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
 // After the message loop, with the program's windows gone. performShutdown enables the
 // shutdown privilege on the NT family and asks for a shutdown or restart; logOffSession
 // asks for a log-off. Failures are not reported: the program has already ended.

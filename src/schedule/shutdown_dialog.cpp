@@ -23,11 +23,6 @@ constexpr UINT TickMilliseconds = 500;
 constexpr int FieldBytes = 10;  // the first 9 characters of a field
 constexpr int TooltipControls[] = {IDC_SHUTDOWN_ACTION, IDC_SHUTDOWN_CONFIRM, IDC_SHUTDOWN_NOW};
 
-struct DialogContext {
-    HWND MainWindow;
-    TIMERPROC TimerProcedure;
-};
-
 void actionName(int32_t type, char* name, int capacity)
 {
     name[0] = '\0';
@@ -42,13 +37,13 @@ int32_t chosenType(HWND dialog)
     return validShutdownType(static_cast<int32_t>(chosen)) ? static_cast<int32_t>(chosen) : ShutdownPowerOff;
 }
 
-void startCountdown(const DialogContext& context, UINT interval)
+void startCountdown(const ShutdownDialogContext& context, UINT interval)
 {
     AutoShutdown.ShutdownStart = 0;
     SetTimer(context.MainWindow, AutoShutdownTimerId, interval, context.TimerProcedure);
 }
 
-void onNow(HWND dialog, const DialogContext& context)
+void onNow(HWND dialog, const ShutdownDialogContext& context)
 {
     AutoShutdown.ShutdownType = chosenType(dialog);
     if (showMessage(dialog, ProgramInstance, CaptionConfirm, MB_YESNO | MB_DEFBUTTON2, NowQuestion) != IDYES) {
@@ -60,7 +55,7 @@ void onNow(HWND dialog, const DialogContext& context)
     EndDialog(dialog, 1);
 }
 
-void onSchedule(HWND dialog, const DialogContext& context)
+void onSchedule(HWND dialog, const ShutdownDialogContext& context)
 {
     AutoShutdown.ShutdownType = chosenType(dialog);
     char hours[FieldBytes] = "";
@@ -94,13 +89,25 @@ INT_PTR onInitDialog(HWND dialog, LPARAM parameter)
     return TRUE;
 }
 
-INT_PTR CALLBACK shutdownProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+// The time left as message 842 shows it; before the first tick the whole delay is left.
+ShutdownRemaining remainingNow()
+{
+    if (AutoShutdown.ShutdownStart == 0) {
+        ShutdownSchedule unstarted = AutoShutdown;
+        unstarted.ShutdownStart = timeGetTime();
+        return shutdownRemaining(unstarted, unstarted.ShutdownStart);
+    }
+    return shutdownRemaining(AutoShutdown, timeGetTime());
+}
+}
+
+INT_PTR CALLBACK shutdownDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
         return onInitDialog(dialog, lParam);
     case WM_COMMAND: {
-        const auto* context = reinterpret_cast<const DialogContext*>(GetWindowLongPtrA(dialog, DWLP_USER));
+        const auto* context = reinterpret_cast<const ShutdownDialogContext*>(GetWindowLongPtrA(dialog, DWLP_USER));
         switch (LOWORD(wParam)) {
         case IDC_SHUTDOWN_NOW: onNow(dialog, *context); return TRUE;
         case IDC_SHUTDOWN_SCHEDULE: onSchedule(dialog, *context); return TRUE;
@@ -117,18 +124,6 @@ INT_PTR CALLBACK shutdownProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     }
 }
 
-// The time left as message 842 shows it; before the first tick the whole delay is left.
-ShutdownRemaining remainingNow()
-{
-    if (AutoShutdown.ShutdownStart == 0) {
-        ShutdownSchedule unstarted = AutoShutdown;
-        unstarted.ShutdownStart = timeGetTime();
-        return shutdownRemaining(unstarted, unstarted.ShutdownStart);
-    }
-    return shutdownRemaining(AutoShutdown, timeGetTime());
-}
-}
-
 void openAutoShutdown(HWND mainWindow, TIMERPROC timerProcedure)
 {
     if (shutdownScheduled(AutoShutdown)) {
@@ -143,8 +138,8 @@ void openAutoShutdown(HWND mainWindow, TIMERPROC timerProcedure)
     }
     cancelShutdown(AutoShutdown);
     KillTimer(mainWindow, AutoShutdownTimerId);
-    DialogContext context{mainWindow, timerProcedure};
-    runModalDialog(ShutdownTemplate, mainWindow, shutdownProc, reinterpret_cast<LPARAM>(&context));
+    ShutdownDialogContext context{mainWindow, timerProcedure};
+    runModalDialog(ShutdownTemplate, mainWindow, shutdownDialogProc, reinterpret_cast<LPARAM>(&context));
 }
 
 void onAutoShutdownTimer(HWND mainWindow)

@@ -137,7 +137,9 @@ void onAdd(HWND dialog)
     EndDialog(dialog, 1);
 }
 
-INT_PTR CALLBACK addProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+}
+
+INT_PTR CALLBACK withRunAddDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     switch (message) {
     case WM_INITDIALOG:
@@ -158,7 +160,6 @@ INT_PTR CALLBACK addProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         return FALSE;
     }
 }
-}
 
 void setWithRunAddTarget(WithRunListKind kind, int32_t tab, int32_t index)
 {
@@ -175,7 +176,7 @@ void setWithRunAddList(WithRunListKind kind)
 
 void openWithRunAdd(HWND owner)
 {
-    runModalDialog(AddTemplate, owner, addProc, 0);
+    runModalDialog(AddTemplate, owner, withRunAddDialogProc, 0);
     PendingList = WithRunListKind::None;
 }
 

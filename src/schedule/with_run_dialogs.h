@@ -37,3 +37,7 @@ void openWithRunAdd(HWND owner);
 void openWithRunAddForList(HWND owner, WithRunListKind kind);
 void setWithRunAddTarget(WithRunListKind kind, int32_t tab, int32_t index);
 void setWithRunAddList(WithRunListKind kind);
+
+// The procedures of the list and add dialogs (also driven modeless by the tests).
+INT_PTR CALLBACK withRunListDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK withRunAddDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

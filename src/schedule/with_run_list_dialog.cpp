@@ -156,7 +156,9 @@ bool onHalfCommand(HWND dialog, const Half& half, int control, int notification)
     return true;
 }
 
-INT_PTR CALLBACK listProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+}
+
+INT_PTR CALLBACK withRunListDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     switch (message) {
     case WM_INITDIALOG:
@@ -182,9 +184,8 @@ INT_PTR CALLBACK listProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         return FALSE;
     }
 }
-}
 
 void openWithRunList(HWND owner)
 {
-    runModalDialog(ListTemplate, owner, listProc, 0);
+    runModalDialog(ListTemplate, owner, withRunListDialogProc, 0);
 }
