@@ -84,7 +84,7 @@ void launchEntry(const WithRunEntry& entry)
     char workFolder[PathCapacity] = "";
     char expanded[PathCapacity] = "";
     if (entry.WithRunPath[0] != '\0' &&
-        expandEnvironmentPath(expanded, sizeof expanded, entry.WithRunPath, lstrlenA(entry.WithRunPath)) > 0) {
+        expandEnvironmentPath(expanded, sizeof expanded, entry.WithRunPath, lstrlenA(entry.WithRunPath)) == 0) {
         deriveWorkingFolder(workFolder, expanded);
     }
     // A request that cannot be made is skipped: the run goes on with the next entry.

@@ -21,6 +21,7 @@
 namespace {
 struct Started {
     std::string file;
+    std::string folder;
     HWND owner;
 };
 std::mutex StartedLock;
@@ -29,7 +30,8 @@ std::vector<Started> StartedFiles;
 BOOL WINAPI recordStart(SHELLEXECUTEINFOA* info)
 {
     std::lock_guard<std::mutex> guard(StartedLock);
-    StartedFiles.push_back({info->lpFile != nullptr ? info->lpFile : "", info->hwnd});
+    StartedFiles.push_back({info->lpFile != nullptr ? info->lpFile : "", info->lpDirectory != nullptr ? info->lpDirectory : "",
+                            info->hwnd});
     return TRUE;
 }
 
@@ -140,9 +142,10 @@ TEST_F(WithRunDialogsTest, EndRunStartsTheEntriesInOrderWithTheDialogAsOwner)
     ASSERT_TRUE(runWithRunAtExit());
     EXPECT_EQ(LaunchOwnerWindow, owner);
     std::vector<Started> started = waitForStarts(2);
-    ASSERT_EQ(started.size(), 2u);
+    ASSERT_EQ(started.size(), 2u) << ::testing::PrintToString(boxes.texts());
     EXPECT_EQ(started[0].file, file("first.txt"));
     EXPECT_EQ(started[1].file, file("second.txt"));
+    EXPECT_EQ(started[0].folder, folder) << "the working folder is the file's folder";
     EXPECT_NE(started[0].owner, owner);
     EXPECT_NE(started[0].owner, nullptr);
     EXPECT_EQ(started[0].owner, started[1].owner);

@@ -11,3 +11,18 @@ zelk_test(schedule_withrun_tests RESOURCES SOURCES
   ${here}/with_run_dialogs_test.cpp
   ${here}/shutdown_test.cpp
   DEPS zelk_withrun zelk_app_wiring)
+
+if(ZELK_WINDOWS)
+  # The program as built, with a session end that only records what it was asked: the only
+  # copy of zelk.exe the end-to-end scenarios of this area start.
+  add_executable(zelk_session_recorder WIN32 ${CMAKE_SOURCE_DIR}/src/app/main.cpp ${here}/session_end_recorder.cpp)
+  zelk_charset(zelk_session_recorder)
+  target_include_directories(zelk_session_recorder PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(zelk_session_recorder PRIVATE zelk_app_wiring zelk_resources)
+  add_dependencies(zelk_session_recorder launch_probe window_driver)
+  add_test(NAME wine.schedule_withrun_e2e
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/ui/window_e2e.sh withrun_start_removable withrun_fixed_disk withrun_end_list
+            withrun_session_end shutdown_logoff_now shutdown_due_no shutdown_pending_end_list shutdown_remaining)
+  set_tests_properties(wine.schedule_withrun_e2e PROPERTIES LABELS wine RUN_SERIAL TRUE TIMEOUT 300
+    ENVIRONMENT "ZELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELK_BINARY_DIR=${CMAKE_BINARY_DIR};ZELK_E2E_EXTRA=${here}/withrun_scenarios.sh")
+endif()

@@ -17,7 +17,7 @@ if(ZELK_WINDOWS)
   # display (a document opened by the shell, a shown box) would be copied with it.
   set_tests_properties(wine.ui_window_tests PROPERTIES RUN_SERIAL TRUE)
   add_executable(window_driver ${CMAKE_CURRENT_LIST_DIR}/window_driver.cpp)
-  target_link_libraries(window_driver PRIVATE comctl32)
+  target_link_libraries(window_driver PRIVATE comctl32 shell32)
   # Two runs of scenarios; each keeps its own X client and desktop window up throughout.
   set(window_e2e_session startup backgrounds tab_keys close_button second_start end_session menus context_menu
       run_modes mouse_hook)

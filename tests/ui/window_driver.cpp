@@ -26,21 +26,24 @@
 //   window_driver anybox S [BUTTON]    as box, for a message box of any process (also one shown
 //                                      after the main window has gone)
 //   window_driver dialog TITLE S       waits up to S seconds for a dialog titled TITLE of any
-//                                      process; exit 1 when none came
+//                                      process; prints 1 when it is there (exit 1 when not)
 //   window_driver pressany TITLE S BUTTON  as press, for a dialog of any process
 //   window_driver field TITLE ID       prints the text (UTF-8) of control ID of that dialog
 //   window_driver choose TITLE ID INDEX    selects line INDEX of combo box ID of that dialog
+//   window_driver settext TITLE ID TEXT    sets the text (UTF-8) of control ID of that dialog
 //   window_driver hold                 keeps a 1 x 1 window "ZelkE2EHold" open until killed, so
 //                                      that Wine's desktop stays up between the program's runs
 // Numbers may be decimal or 0x hexadecimal. Exit code 1 when the window is not there.
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 HWND mainWindow()
@@ -284,8 +287,28 @@ BOOL CALLBACK printMenu(HWND window, LPARAM)
 }
 }
 
-int main(int argc, char** argv)
+// The arguments as UTF-8, whatever the code page: titles and texts are given in UTF-8.
+std::vector<std::string> utf8Arguments()
 {
+    std::vector<std::string> out;
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 0; wide != nullptr && i < count; ++i) {
+        out.push_back(utf8(wide[i]));
+    }
+    LocalFree(wide);
+    return out;
+}
+
+int main(int, char**)
+{
+    const std::vector<std::string> arguments = utf8Arguments();
+    std::vector<char*> pointers;
+    for (const std::string& argument : arguments) {
+        pointers.push_back(const_cast<char*>(argument.c_str()));
+    }
+    const int argc = static_cast<int>(pointers.size());
+    char** argv = pointers.data();
     if (argc < 2) {
         return 2;
     }
@@ -347,22 +370,32 @@ int main(int argc, char** argv)
         return waitForBox(nullptr, atof(argv[2]), argc > 3 ? static_cast<int>(number(argv[3])) : IDOK);
     }
     if (command == "dialog" && argc >= 4) {
-        return findDialog(nullptr, argv[2], atof(argv[3])) != nullptr ? 0 : 1;
+        if (findDialog(nullptr, argv[2], atof(argv[3])) == nullptr) {
+            return 1;
+        }
+        printf("1\n");
+        return 0;
     }
     if (command == "pressany" && argc >= 5) {
         return pressInDialog(nullptr, argv[2], atof(argv[3]), static_cast<int>(number(argv[4])));
     }
-    if ((command == "field" || command == "choose") && argc >= 4) {
+    if ((command == "field" || command == "choose" || command == "settext") && argc >= 4) {
         HWND dialog = findDialog(nullptr, argv[2], 0);
         HWND control = dialog != nullptr ? GetDlgItem(dialog, static_cast<int>(number(argv[3]))) : nullptr;
         if (control == nullptr) {
             return 1;
         }
+        if (command == "settext") {
+            wchar_t wide[2048] = L"";
+            MultiByteToWideChar(CP_UTF8, 0, argc >= 5 ? argv[4] : "", -1, wide, 2048);
+            // Sent, not SetWindowTextW: a control of another process is reached only so.
+            return SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide)) ? 0 : 1;
+        }
         if (command == "choose") {
             return argc >= 5 && SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(number(argv[4])), 0) >= 0 ? 0 : 1;
         }
         wchar_t text[2048] = L"";
-        GetWindowTextW(control, text, 2048);
+        SendMessageW(control, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(text));
         printf("%s\n", utf8(text).c_str());
         return 0;
     }

@@ -97,11 +97,12 @@ wait_box() {
 # text in start_box_text.
 start_box=
 start_box_text=
-# The program runs from $home (default: the scenario's folder) as $exe.
+# The program runs from $home (default: the scenario's folder) as $exe, a copy of $program
+# (default: the built zelk.exe).
 start_zelk() {
   [ -n "$hold_pid" ] || hold_desktop || return 1
   local home=${home:-$work} exe=${exe:-./zelk.exe}
-  cp "$bin/bin/zelk.exe" "$home/"
+  cp "${program:-$bin/bin/zelk.exe}" "$home/zelk.exe"
   printf '[System]\r\nMutex=%s\r\nUseCache=%d\r\n' "${mutex:-0}" "${use_cache:-0}" >"$home/sys.ini"
   cp "$home/default.ini" "$work/default.ini.start" 2>/dev/null
   # The pointer stays off the window, so that no tooltip covers the samples.
@@ -802,6 +803,10 @@ scenario_read_only_folder() {
   unmount_disk
 }
 
+# Scenarios of other areas, in files of their own that use the helpers above.
+for extra in ${ZELK_E2E_EXTRA:-}; do
+  source "$extra" || exit 2
+done
 
 for scenario in "${scenarios[@]}"; do
   declare -F "scenario_$scenario" >/dev/null || { echo "unknown scenario $scenario"; exit 2; }
