@@ -13,14 +13,16 @@ zelk_wine_env() {
   zelk_make_locale || { say "could not create the ja_JP.UTF-8 locale"; return 1; }
   # Wine alone gets the Japanese locale (tools/wine-run.sh); the shell keeps its own.
   export ZELK_WINE_LOCALE=ja_JP.UTF-8
-  export WINEPREFIX=$ZELK_BUILD/wineprefix
+  # tools/wine-private.sh gives one command a copy of the prefix and drives of its own.
+  local home=${ZELK_WINE_PRIVATE:-$ZELK_BUILD}
+  export WINEPREFIX=$home/wineprefix
   export WINEARCH=win64
   export WINEDEBUG=${WINEDEBUG:--all}
   # No Mono or Gecko installer dialogs: the program needs neither.
   export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-  export ZELK_DRIVE_CDROM=$ZELK_BUILD/drives/cdrom
-  export ZELK_DRIVE_REMOVABLE=$ZELK_BUILD/drives/removable
-  export ZELK_DRIVE_SECOND=$ZELK_BUILD/drives/second
+  export ZELK_DRIVE_CDROM=$home/drives/cdrom
+  export ZELK_DRIVE_REMOVABLE=$home/drives/removable
+  export ZELK_DRIVE_SECOND=$home/drives/second
 }
 
 zelk_free_display() {
