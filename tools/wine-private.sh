@@ -21,11 +21,16 @@ fi
 private=$(mktemp -d "$ZELK_BUILD/private.XXXXXX") || exit 1
 xvfb_pid=
 server_pid=
+ZELK_STARTED_WM_STATE=
 cleanup() {
   if [ -n "$server_pid" ]; then
     wineserver -k >/dev/null 2>&1
     wineserver -w >/dev/null 2>&1
     wait "$server_pid" 2>/dev/null
+  fi
+  if [ -n "$ZELK_STARTED_WM_STATE" ]; then
+    kill "$ZELK_STARTED_WM_STATE" 2>/dev/null
+    wait "$ZELK_STARTED_WM_STATE" 2>/dev/null
   fi
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null
@@ -60,6 +65,7 @@ done
 [ -s "$display_file" ] || { say "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(head -n 1 "$display_file")"
 xdotool getdisplaygeometry >/dev/null 2>&1 || { say "Xvfb did not answer on $DISPLAY"; exit 1; }
+zelk_start_wm_state || exit 1
 
 wineserver -p -f </dev/null >/dev/null 2>&1 &
 server_pid=$!
