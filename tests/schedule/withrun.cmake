@@ -20,9 +20,8 @@ if(ZELK_WINDOWS)
   target_include_directories(zelk_session_recorder PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(zelk_session_recorder PRIVATE zelk_app_wiring zelk_resources)
   add_dependencies(zelk_session_recorder launch_probe window_driver)
-  add_test(NAME wine.schedule_withrun_e2e
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/ui/window_e2e.sh withrun_start_removable withrun_fixed_disk withrun_end_list
-            withrun_session_end shutdown_logoff_now shutdown_due_no shutdown_pending_end_list shutdown_remaining)
-  set_tests_properties(wine.schedule_withrun_e2e PROPERTIES LABELS wine RUN_SERIAL TRUE TIMEOUT 300
-    ENVIRONMENT "ZELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELK_BINARY_DIR=${CMAKE_BINARY_DIR};ZELK_E2E_EXTRA=${here}/withrun_scenarios.sh")
+  zelk_e2e_test(schedule_withrun_e2e TIMEOUT 300
+    COMMAND env ZELK_E2E_EXTRA=${here}/withrun_scenarios.sh bash ${CMAKE_SOURCE_DIR}/tests/ui/window_e2e.sh
+            withrun_start_removable withrun_fixed_disk withrun_end_list withrun_session_end shutdown_logoff_now
+            shutdown_due_no shutdown_pending_end_list shutdown_remaining)
 endif()
