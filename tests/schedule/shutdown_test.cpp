@@ -228,6 +228,18 @@ TEST_F(ShutdownTest, CommandWithAScheduleTellsTheRemainingTimeAndNoKeepsIt)
     EXPECT_TRUE(KillTimer(window, AutoShutdownTimerId)) << "No stopped timer 5";
 }
 
+// Asked between the schedule and timer 5's first tick, the whole delay is left (not a time
+// counted from 0).
+TEST_F(ShutdownTest, CommandBeforeTheFirstTickTellsTheWholeDelay)
+{
+    AutoShutdown = ShutdownSchedule{ShutdownLogOff, 30u * 60000, 0, 0};
+    RecordingMessageBoxes boxes(IDNO);
+    openAutoShutdown(window, nullptr);
+    ASSERT_EQ(boxes.texts().size(), 1u);
+    EXPECT_EQ(boxes.texts()[0].rfind("0時間:30分:0秒後に\r\n“現ユーザーのログオフ”(時間経過後に確認無し)", 0), 0u) << boxes.texts()[0];
+    EXPECT_EQ(AutoShutdown.ShutdownStart, 0u);
+}
+
 // The privilege is enabled on the NT family before the request; the flags follow the type.
 TEST_F(ShutdownTest, PerformShutdownEnablesThePrivilegeAndAsksWithTheTypesFlags)
 {
