@@ -93,6 +93,16 @@ struct TabBackgroundTest : ::testing::Test {
         CDirectory* d = CacheArchives[RegionCacheArchive].findDirectory(directory);
         return d == nullptr ? 0 : d->entries().size();
     }
+    bool hasEntryFor(const std::string& bitmap)
+    {
+        char directory[PathCapacity], name[PathCapacity];
+        if (!regionCacheKey(bitmap.c_str(), directory, name)) {
+            return false;
+        }
+        CacheLock lock;
+        CDirectory* d = CacheArchives[RegionCacheArchive].findDirectory(directory);
+        return d != nullptr && d->findEntry(name) != nullptr;
+    }
     std::string path;
 };
 }
@@ -133,16 +143,71 @@ TEST_F(TabBackgroundTest, OneEntryForTwoTabsKeptUntilTheLastClearsIt)
     EXPECT_EQ(regionEntries(), 1u);
     EXPECT_TRUE(EqualRgn(holder(0).Region, holder(1).Region));
 
-    dropRegionCacheEntry(0);
+    dropRegionCacheEntry(0, path.c_str());
     EXPECT_EQ(regionEntries(), 1u) << "tab 1 still uses the file";
     EXPECT_EQ(holder(0).Region, nullptr);
     EXPECT_TRUE(holder(0).hasBitmap()) << "the bitmap stays loaded";
     holder(0).releaseAll();  // the dialog clears the tab's bitmap
 
     CacheDirty[RegionCacheArchive] = 0;
-    dropRegionCacheEntry(1);
+    dropRegionCacheEntry(1, path.c_str());
     EXPECT_EQ(regionEntries(), 0u);
     EXPECT_EQ(CacheDirty[RegionCacheArchive], 1u);
+}
+
+// A tab that moved on to another bitmap drops the old one's entry and keeps its new region.
+TEST_F(TabBackgroundTest, DroppingTheOldBitmapLeavesTheNewOneAlone)
+{
+    std::string other = absolutePath("backgrounds\\other.bmp");
+    ASSERT_TRUE(writeFileBytes(other, bitmap24(4, 4, sample)));
+    ASSERT_EQ(loadTabBackground(path.c_str(), "", 0, true), 1);
+    ASSERT_EQ(loadTabBackground(other.c_str(), "", 0, true), 1);
+    HRGN fresh = holder(0).Region;
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_EQ(regionEntries(), 2u);
+
+    dropRegionCacheEntry(0, path.c_str());
+    EXPECT_EQ(holder(0).Region, fresh) << "the region just made is kept";
+    EXPECT_EQ(regionEntries(), 1u);
+    EXPECT_TRUE(tabShowsBitmap(0, other.c_str()));
+    EXPECT_FALSE(tabShowsBitmap(0, path.c_str()));
+
+    dropRegionCacheEntry(0, other.c_str());
+    EXPECT_EQ(holder(0).Region, nullptr);
+    EXPECT_EQ(regionEntries(), 0u);
+}
+
+// Loaded from the relative path, the entry is still kept under the expanded absolute one,
+// so the drop finds it.
+TEST_F(TabBackgroundTest, RelativeFallbackIsStoredAndDroppedUnderTheAbsolutePath)
+{
+    copyText(ExecutableFolder, PathCapacity, absolutePath(".").c_str());
+    const std::string moved = absolutePath("backgrounds\\moved.bmp");
+    ASSERT_TRUE(writeFileBytes(moved, bitmap24(8, 6, sample)));
+    ASSERT_TRUE(DeleteFileA(path.c_str()));
+    ASSERT_EQ(loadTabBackground(path.c_str(), "backgrounds\\moved.bmp", 0, true), 1);
+    EXPECT_STREQ(holder(0).SourcePath, moved.c_str());
+    EXPECT_TRUE(hasEntryFor(path));
+    EXPECT_FALSE(hasEntryFor(moved));
+    EXPECT_TRUE(tabShowsBitmap(0, path.c_str()));
+    dropRegionCacheEntry(0, path.c_str());
+    EXPECT_EQ(regionEntries(), 0u);
+    EXPECT_EQ(holder(0).Region, nullptr);
+}
+
+TEST_F(TabBackgroundTest, PathWhoseExpansionDoesNotFitGetsNoEntry)
+{
+    copyText(ExecutableFolder, PathCapacity, absolutePath(".").c_str());
+    _putenv(("ZELK_LONG_FOLDER=" + std::string(500, 'x')).c_str());
+    struct Unset {
+        ~Unset() { _putenv("ZELK_LONG_FOLDER="); }
+    } unset;
+    ASSERT_EQ(loadTabBackground("C:\\%ZELK_LONG_FOLDER%\\shape.bmp", "backgrounds\\shape.bmp", 0, true), 1);
+    EXPECT_NE(holder(0).Region, nullptr) << "the region is still made";
+    EXPECT_EQ(holder(0).RegionKey[0], '\0');
+    CacheLock lock;
+    EXPECT_EQ(CacheArchives[RegionCacheArchive].root().firstChild(), nullptr) << "nothing stored";
+    EXPECT_EQ(CacheDirty[RegionCacheArchive], 0u);
 }
 
 TEST_F(TabBackgroundTest, SecondStartTakesTheRegionFromTheCacheFile)
