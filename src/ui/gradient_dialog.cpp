@@ -37,7 +37,8 @@ POINT previewPlace(HWND dialog)
     return {client.right - GradientPreviewWidth - PreviewMargin, PreviewMargin};
 }
 
-COLORREF* colourOf(GradientChoice& choice, int control)
+template <class Choice>
+auto colourOf(Choice& choice, int control) -> decltype(&choice.Start)
 {
     switch (control) {
     case IDC_GRADIENT_START: return &choice.Start;
@@ -81,8 +82,7 @@ void drawPreview(HWND dialog, GradientDialogState& state)
 // The colour buttons: their caption and a swatch of their colour.
 void drawSwatchButton(const DRAWITEMSTRUCT& item, const GradientChoice& choice)
 {
-    GradientChoice shown = choice;
-    const COLORREF* colour = colourOf(shown, static_cast<int>(item.CtlID));
+    const COLORREF* colour = colourOf(choice, static_cast<int>(item.CtlID));
     RECT face = item.rcItem;
     DrawFrameControl(item.hDC, &face, DFC_BUTTON,
                      DFCS_BUTTONPUSH | ((item.itemState & ODS_SELECTED) != 0 ? DFCS_PUSHED : 0));

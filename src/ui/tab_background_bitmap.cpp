@@ -89,6 +89,8 @@ bool commitBackgroundBitmap(HWND dialog, TabBackgroundDialogState& state)
 {
     const TabDrawSettings& w = state.Working;
     if (w.TabUseBitmap == 0) {
+        // A bitmap only tried on the tab does not stay in it unused.
+        restoreBackgroundBitmap(state);
         return true;
     }
     if (w.TabBitmapPath[0] == '\0') {

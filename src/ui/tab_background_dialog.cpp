@@ -49,8 +49,9 @@ TabBackgroundDialogState* stateOf(HWND dialog)
 
 void check(HWND dialog, int control, bool on) { CheckDlgButton(dialog, control, on ? BST_CHECKED : BST_UNCHECKED); }
 
-// The check box of a flag field, by control.
-int32_t* flagOf(TabDrawSettings& w, int control)
+// The field of a check box, by control (const or not, as the settings).
+template <class Settings>
+auto flagOf(Settings& w, int control) -> decltype(&w.TabDrawGridLine)
 {
     switch (control) {
     case IDC_BACK_GRID_LINE: return &w.TabDrawGridLine;
@@ -93,8 +94,7 @@ void fillControls(HWND dialog, const TabDrawSettings& w)
     showKind(dialog, w.TabDrawUseColor);
     for (int control : {IDC_BACK_GRID_LINE, IDC_BACK_SELECT_DRAW, IDC_BACK_SELECT_ALPHA, IDC_BACK_USE_BITMAP,
                         IDC_BACK_BITMAP_REGION, IDC_BACK_BITMAP_ALPHA}) {
-        TabDrawSettings copy = w;
-        check(dialog, control, *flagOf(copy, control) != 0);
+        check(dialog, control, *flagOf(w, control) != 0);
     }
     CheckRadioButton(dialog, IDC_BACK_GRID_SOLID, IDC_BACK_GRID_DASHDOTDOT,
                      IDC_BACK_GRID_SOLID + (w.TabGridType <= 4 ? w.TabGridType : 0));

@@ -324,6 +324,25 @@ TEST_F(BackgroundDialog, CancelAfterApplyingAnotherBitmapRestoresTheTab)
     EXPECT_FALSE(hasRegionEntry(second)) << "the preview's entry goes";
 }
 
+// The bitmap was only tried: OK with the box cleared leaves the tab's own bitmap in it.
+TEST_F(BackgroundDialog, OkWithoutTheBoxAfterApplyingPutsTheTriedBitmapAway)
+{
+    const std::string first = writePicture("first.bmp", 8, 6, Red);
+    const std::string second = writePicture("second.bmp", 5, 5, Blue);
+    showPicture(0, first);
+    open(0);
+    setText(IDC_BACK_BITMAP_PATH, second);
+    click(IDC_BACK_APPLY);
+    ASSERT_TRUE(tabShowsBitmap(0, second.c_str()));
+    click(IDC_BACK_USE_BITMAP);
+    click(IDC_BACK_OK);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(TabRecords[0].Draw.TabUseBitmap, 0);
+    EXPECT_TRUE(tabShowsBitmap(0, first.c_str()));
+    EXPECT_TRUE(hasRegionEntry(first));
+    EXPECT_FALSE(hasRegionEntry(second));
+}
+
 TEST_F(BackgroundDialog, OkWithANewBitmapDropsTheOldEntryAndKeepsTheNewRegion)
 {
     const std::string first = writePicture("first.bmp", 8, 6, Red);
