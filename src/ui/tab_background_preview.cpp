@@ -48,6 +48,8 @@ void drawBackgroundPreview(TabBackgroundDialogState& state)
         }
         [[fallthrough]];
     default:
+        // An odd span leaves the last line to the caller: it gets the end colour.
+        fill(dc, width, height, w.TabColorGradientEnd);
         drawGradient3(dc, 0, 0, width, height, w.TabColorGradientStart, w.TabColorGradientCenter,
                       w.TabColorGradientEnd, vertical);
         break;

@@ -150,6 +150,13 @@ TEST_F(BackgroundDialog, PreviewShowsTheBackgroundOfEachKind)
     click(IDC_BACK_SELECT_PLAIN);
     EXPECT_EQ(sampleAt(20, 20), Blue);
     EXPECT_EQ(TabRecords[0].Draw.TabDrawUseColor, 3) << "the tab is untouched until applied";
+
+    // Top to bottom over the odd height: the last row too ends in the end colour.
+    DestroyWindow(dialog);
+    draw.TabGradDrawHeight = 1;
+    open(0);
+    EXPECT_EQ(previewAt(middle, 0), Green);
+    EXPECT_EQ(previewAt(middle, BackgroundPreviewHeight - 1), Blue);
 }
 
 TEST_F(BackgroundDialog, ColourButtonsAskTheColourDialogAndSelectTheirKind)
