@@ -1,5 +1,6 @@
 #include "ui/gradient_dialog.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +8,7 @@
 #include "../../src/resources/dialogs_tabback_ids.h"
 #include "support/restore_globals.h"
 #include "support/test_system.h"
+#include "tab_background_fixture.h"
 #include "win/program_windows.h"
 
 namespace {
@@ -128,6 +130,9 @@ TEST_F(GradientDialog, OkHandsBackTheChoiceAndClosingOtherwiseChangesNothing)
 TEST_F(GradientDialog, SelectionGradientOffersTwoColoursOnly)
 {
     open({Red, Green, Blue, 0, false, true});
+    HWND tooltip = dialogTooltip(dialog);
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(SendMessageA(tooltip, TTM_GETTOOLCOUNT, 0, 0), 7);
     EXPECT_FALSE(enabled(IDC_GRADIENT_CENTRE));
     EXPECT_FALSE(enabled(IDC_GRADIENT_USE_CENTRE));
     EXPECT_TRUE(enabled(IDC_GRADIENT_START));

@@ -82,23 +82,7 @@ TEST_F(BackgroundDialog, OpensOnTheTabsSettingsWithTwentyTooltips)
     EXPECT_TRUE(enabled(IDC_BACK_BITMAP_PATH));
     EXPECT_EQ(state().Working.TabUseBitmap, 1);
 
-    struct Search {
-        HWND owner;
-        HWND tooltip;
-    } search = {dialog, nullptr};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM parameter) {
-            auto* s = reinterpret_cast<Search*>(parameter);
-            char name[32] = {};
-            GetClassNameA(w, name, sizeof name);
-            if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 && GetWindow(w, GW_OWNER) == s->owner) {
-                s->tooltip = w;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    HWND tooltip = search.tooltip;
+    HWND tooltip = dialogTooltip(dialog);
     ASSERT_NE(tooltip, nullptr);
     EXPECT_EQ(SendMessageA(tooltip, TTM_GETTOOLCOUNT, 0, 0), 20);
     DestroyWindow(dialog);

@@ -1,5 +1,7 @@
 #include "tab_background_fixture.h"
 
+#include <commctrl.h>
+
 #include "base/program_paths.h"
 #include "base/text.h"
 #include "cache/cache_store.h"
@@ -36,6 +38,28 @@ HWND findDialog(const char* caption)
     FoundDialog search = {caption, nullptr};
     EnumThreadWindows(GetCurrentThreadId(), matchDialog, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND dialogTooltip(HWND dialog)
+{
+    struct Search {
+        HWND owner;
+        HWND tooltip;
+    } search = {dialog, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM parameter) {
+            auto* s = reinterpret_cast<Search*>(parameter);
+            char name[32] = {};
+            GetClassNameA(w, name, sizeof name);
+            if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 && GetWindow(w, GW_OWNER) == s->owner) {
+                s->tooltip = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.tooltip;
 }
 
 void TabBackgroundDialogTest::SetUp()

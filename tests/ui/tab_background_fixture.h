@@ -47,3 +47,5 @@ protected:
 
 // Finds a dialog of the thread by its caption (Shift-JIS), or null.
 HWND findDialog(const char* caption);
+// The tooltip window a dialog owns, or null.
+HWND dialogTooltip(HWND dialog);
