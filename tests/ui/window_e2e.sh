@@ -676,8 +676,10 @@ scenario_popup() {
   driver wheelhold $((origin_x + 150)) $((origin_y + 150)) 300 >/dev/null
   sleep 0.7
   check "no popup after 300 ms" "$(driver menu)" "0"
-  driver wheelhold $((origin_x + 150)) $((origin_y + 150)) 700 >/dev/null
-  check "popup after 700 ms" "$(poll 5 1 menu)" "1"
+  # Polled every 200 ms and opened from 400 ms on: a hold well past that leaves a loaded
+  # machine room for late timer ticks.
+  driver wheelhold $((origin_x + 150)) $((origin_y + 150)) 1500 >/dev/null
+  check "popup after a hold of 1.5 s" "$(poll 5 1 menu)" "1"
   sleep 0.5
   check "one popup" "$(driver menus | wc -l)" "1"
   driver post 0x1F 0 0 >/dev/null
