@@ -9,6 +9,7 @@
 #include "app/hook_parts.h"
 #include "app/popup_parts.h"
 #include "app/run_windows.h"
+#include "app/tabback_parts.h"
 #include "app/startup.h"
 #include "app/withrun_parts.h"
 
@@ -18,6 +19,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installGridParts();
     installHookLibraryParts();
     installPopupParts();
+    installTabBackgroundParts();
     installWithRunParts();
     StartupStages stages;
     stages.runWindows = runWindows;

@@ -111,7 +111,7 @@ scenario_withrun_end_list() {
   driver post 0x111 1053 0 >/dev/null
   dialog_shown "Zelk連動起動設定" 10 || { fail "command 1053 opened no add dialog"; close_zelk; return; }
   check "target entry's path" "$(driver field "Zelk連動起動設定" 416)" "$wwork\\probe_c.exe"
-  driver settext "Zelk連動起動設定" 420 1 >/dev/null
+  driver settext "Zelk連動起動設定" 5 420 1 >/dev/null
   driver pressany "Zelk連動起動設定" 5 422 >/dev/null
   wait_dialog_gone "Zelk連動起動設定" 10 || fail "the add dialog stayed open"
   check "nothing started before the exit" "$(started)" ""
@@ -172,7 +172,7 @@ scenario_shutdown_due_no() {
   start_zelk || return
   driver post 0x111 37 0 >/dev/null
   dialog_shown "Windowsの自動終了" 10 || { fail "command 37 opened no dialog"; close_zelk; return; }
-  driver settext "Windowsの自動終了" 354 0 >/dev/null
+  driver settext "Windowsの自動終了" 5 354 0 >/dev/null
   driver pressany "Windowsの自動終了" 5 357 >/dev/null
   driver pressany "Windowsの自動終了" 5 359 >/dev/null
   local box
@@ -215,8 +215,8 @@ scenario_shutdown_remaining() {
   start_zelk || return
   driver post 0x111 37 0 >/dev/null
   dialog_shown "Windowsの自動終了" 10 || { fail "command 37 opened no dialog"; close_zelk; return; }
-  driver settext "Windowsの自動終了" 352 1 >/dev/null
-  driver settext "Windowsの自動終了" 354 0 >/dev/null
+  driver settext "Windowsの自動終了" 5 352 1 >/dev/null
+  driver settext "Windowsの自動終了" 5 354 0 >/dev/null
   driver pressany "Windowsの自動終了" 5 359 >/dev/null
   wait_dialog_gone "Windowsの自動終了" 10
   local round box

@@ -22,7 +22,10 @@
 //   window_driver menus                prints "left top right bottom" of every visible popup menu
 //   window_driver holdkey MODS VK S    holds a global hotkey for S seconds (prints "held" first)
 //   window_driver press TITLE S BUTTON waits up to S seconds for a dialog of zelk titled TITLE
-//                                      (UTF-8) and clicks its button BUTTON (or posts WM_COMMAND)
+//                                      and clicks its button BUTTON (or posts WM_COMMAND)
+//   window_driver settext TITLE S CONTROL TEXT
+//                                      waits up to S seconds for that dialog and sets the text of its
+//                                      control CONTROL
 //   window_driver anybox S [BUTTON]    as box, for a message box of any process (also one shown
 //                                      after the main window has gone)
 //   window_driver dialog TITLE S       waits up to S seconds for a dialog titled TITLE of any
@@ -30,20 +33,17 @@
 //   window_driver pressany TITLE S BUTTON  as press, for a dialog of any process
 //   window_driver field TITLE ID       prints the text (UTF-8) of control ID of that dialog
 //   window_driver choose TITLE ID INDEX    selects line INDEX of combo box ID of that dialog
-//   window_driver settext TITLE ID TEXT    sets the text (UTF-8) of control ID of that dialog
 //   window_driver hold                 keeps a 1 x 1 window "ZelkE2EHold" open until killed, so
 //                                      that Wine's desktop stays up between the program's runs
 // Numbers may be decimal or 0x hexadecimal. Exit code 1 when the window is not there.
 #include <windows.h>
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 HWND mainWindow()
@@ -243,12 +243,13 @@ BOOL CALLBACK findTitled(HWND window, LPARAM parameter)
     return TRUE;
 }
 
-// A visible dialog titled title (UTF-8) of the window's process (window nullptr: of any
-// process), waited for up to seconds.
-HWND findDialog(HWND window, const char* title, double seconds)
+// The visible dialog of zelk titled `title` (of any process when window is null), waited
+// for up to `seconds`; or null. Wine hands the shell's UTF-8 arguments to the program in
+// the ANSI code page.
+HWND waitForDialog(HWND window, const char* title, double seconds)
 {
     wchar_t wide[256] = L"";
-    MultiByteToWideChar(CP_UTF8, 0, title, -1, wide, 256);
+    MultiByteToWideChar(CP_ACP, 0, title, -1, wide, 256);
     TitledSearch search = {0, wide, nullptr};
     if (window != nullptr) {
         GetWindowThreadProcessId(window, &search.process);
@@ -263,16 +264,29 @@ HWND findDialog(HWND window, const char* title, double seconds)
     }
 }
 
+int setDialogText(HWND window, const char* title, double seconds, int control, const char* text)
+{
+    HWND dialog = waitForDialog(window, title, seconds);
+    HWND edit = dialog != nullptr ? GetDlgItem(dialog, control) : nullptr;
+    if (edit == nullptr) {
+        return 1;
+    }
+    wchar_t wide[1024] = L"";
+    MultiByteToWideChar(CP_ACP, 0, text, -1, wide, 1024);
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide), SMTO_NORMAL, 10000, &result) ? 0 : 1;
+}
+
 int pressInDialog(HWND window, const char* title, double seconds, int button)
 {
-    TitledSearch search = {0, nullptr, findDialog(window, title, seconds)};
-    if (search.dialog == nullptr) {
+    HWND dialog = waitForDialog(window, title, seconds);
+    if (dialog == nullptr) {
         return 1;
     }
     // A button of the dialog is clicked, so that the dialog sees it as from the button.
-    HWND control = GetDlgItem(search.dialog, button);
+    HWND control = GetDlgItem(dialog, button);
     return control != nullptr ? (PostMessageA(control, BM_CLICK, 0, 0) ? 0 : 1)
-                              : (PostMessageA(search.dialog, WM_COMMAND, button, 0) ? 0 : 1);
+                              : (PostMessageA(dialog, WM_COMMAND, button, 0) ? 0 : 1);
 }
 
 BOOL CALLBACK printMenu(HWND window, LPARAM)
@@ -287,28 +301,8 @@ BOOL CALLBACK printMenu(HWND window, LPARAM)
 }
 }
 
-// The arguments as UTF-8, whatever the code page: titles and texts are given in UTF-8.
-std::vector<std::string> utf8Arguments()
+int main(int argc, char** argv)
 {
-    std::vector<std::string> out;
-    int count = 0;
-    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    for (int i = 0; wide != nullptr && i < count; ++i) {
-        out.push_back(utf8(wide[i]));
-    }
-    LocalFree(wide);
-    return out;
-}
-
-int main(int, char**)
-{
-    const std::vector<std::string> arguments = utf8Arguments();
-    std::vector<char*> pointers;
-    for (const std::string& argument : arguments) {
-        pointers.push_back(const_cast<char*>(argument.c_str()));
-    }
-    const int argc = static_cast<int>(pointers.size());
-    char** argv = pointers.data();
     if (argc < 2) {
         return 2;
     }
@@ -370,7 +364,7 @@ int main(int, char**)
         return waitForBox(nullptr, atof(argv[2]), argc > 3 ? static_cast<int>(number(argv[3])) : IDOK);
     }
     if (command == "dialog" && argc >= 4) {
-        if (findDialog(nullptr, argv[2], atof(argv[3])) == nullptr) {
+        if (waitForDialog(nullptr, argv[2], atof(argv[3])) == nullptr) {
             return 1;
         }
         printf("1\n");
@@ -379,21 +373,16 @@ int main(int, char**)
     if (command == "pressany" && argc >= 5) {
         return pressInDialog(nullptr, argv[2], atof(argv[3]), static_cast<int>(number(argv[4])));
     }
-    if ((command == "field" || command == "choose" || command == "settext") && argc >= 4) {
-        HWND dialog = findDialog(nullptr, argv[2], 0);
+    if ((command == "field" || command == "choose") && argc >= 4) {
+        HWND dialog = waitForDialog(nullptr, argv[2], 0);
         HWND control = dialog != nullptr ? GetDlgItem(dialog, static_cast<int>(number(argv[3]))) : nullptr;
         if (control == nullptr) {
             return 1;
         }
-        if (command == "settext") {
-            wchar_t wide[2048] = L"";
-            MultiByteToWideChar(CP_UTF8, 0, argc >= 5 ? argv[4] : "", -1, wide, 2048);
-            // Sent, not SetWindowTextW: a control of another process is reached only so.
-            return SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide)) ? 0 : 1;
-        }
         if (command == "choose") {
             return argc >= 5 && SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(number(argv[4])), 0) >= 0 ? 0 : 1;
         }
+        // Sent: the text of a control of another process is not its window text.
         wchar_t text[2048] = L"";
         SendMessageW(control, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(text));
         printf("%s\n", utf8(text).c_str());
@@ -405,6 +394,9 @@ int main(int, char**)
     }
     if (command == "press" && argc >= 5) {
         return pressInDialog(window, argv[2], atof(argv[3]), static_cast<int>(number(argv[4])));
+    }
+    if (command == "settext" && argc >= 6) {
+        return setDialogText(window, argv[2], atof(argv[3]), static_cast<int>(number(argv[4])), argv[5]);
     }
     if (command == "post" && argc >= 5) {
         return PostMessageA(window, number(argv[2]), number(argv[3]), number(argv[4])) ? 0 : 1;
