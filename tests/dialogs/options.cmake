@@ -1,1 +1,20 @@
 # Item commands, the options sheet and its pages.
+# The sheet and the pages run in this process; the pages' hotkeys are pressed with
+# SendInput and the wheel boxes load the built hook library.
+zelk_test(dialogs_options_tests RESOURCES SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/option_pages_fixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sheet_visit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/normal_page_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/other_page_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/system_page_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/options_sheet_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/item_commands_test.cpp
+  ${CMAKE_SOURCE_DIR}/tests/ui/window_fixture.cpp
+  ${CMAKE_SOURCE_DIR}/tests/launch/launch_test_support.cpp
+  DEPS zelk_dialogs_options zelk_app_wiring ole32 uuid imm32 comctl32)
+
+if(ZELK_WINDOWS)
+  add_dependencies(dialogs_options_tests zelk_hook)
+  # Keys pressed with SendInput and the system-wide hook's shared block: alone on the display.
+  set_tests_properties(wine.dialogs_options_tests PROPERTIES RUN_SERIAL TRUE RESOURCE_LOCK zelk_hook_block)
+endif()
