@@ -1,7 +1,8 @@
 # Item commands, the options sheet and its pages.
 # The sheet and the pages run in this process; the pages' hotkeys are pressed with
-# SendInput and the wheel boxes load the built hook library.
-zelk_test(dialogs_options_tests RESOURCES SOURCES
+# SendInput and the wheel boxes set the system-wide hook of the built library: in a Wine
+# environment of their own.
+zelk_test(dialogs_options_tests RESOURCES PRIVATE SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/option_pages_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sheet_visit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/normal_page_test.cpp
@@ -15,6 +16,4 @@ zelk_test(dialogs_options_tests RESOURCES SOURCES
 
 if(ZELK_WINDOWS)
   add_dependencies(dialogs_options_tests zelk_hook)
-  # Keys pressed with SendInput and the system-wide hook's shared block: alone on the display.
-  set_tests_properties(wine.dialogs_options_tests PROPERTIES RUN_SERIAL TRUE RESOURCE_LOCK zelk_hook_block)
 endif()
