@@ -17,6 +17,8 @@
 #include "settings/settings_tables.h"
 #include "support/tab_paths.h"
 #include "support/test_files.h"
+#include "app/window_wiring.h"
+#include "ui/command.h"
 #include "ui/tab_strip.h"
 #include "ui/window_parts.h"
 #include "ui/window_fixture.h"
@@ -325,4 +327,21 @@ TEST_F(ItemCommandsTest, StartupTimerCommandOpensTheSheetAtTheStartupTimerPage)
     ASSERT_EQ(titles.size(), 7u);
     EXPECT_EQ(titles[static_cast<size_t>(selected)], "スタートアップタイマー設定");
     EXPECT_TRUE(visit.modalSeen);
+}
+
+TEST_F(ItemCommandsTest, TheWindowsCommandTableReachesTheEntryCommands)
+{
+    installWindowParts();
+    addTabs({"main"});
+    add(0, file);
+    InfoSettings.DeleteCheck = 1;
+    boxAnswer = IDNO;
+    dispatchCommand(window, DeleteEntryCommand, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, file + " を削除してもよろしいですか?");
+    boxes.clear();
+    dispatchCommand(window, CopyEntryCommand, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "コピーさせるには、タブが二つ以上必要です");
+    EXPECT_EQ(itemCount(0), 1);
 }

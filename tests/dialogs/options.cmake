@@ -17,3 +17,14 @@ zelk_test(dialogs_options_tests RESOURCES PRIVATE SOURCES
 if(ZELK_WINDOWS)
   add_dependencies(dialogs_options_tests zelk_hook)
 endif()
+
+if(ZELK_WINDOWS)
+  add_executable(options_driver ${CMAKE_CURRENT_LIST_DIR}/options_driver.cpp)
+  target_link_libraries(options_driver PRIVATE comctl32 ole32 uuid shell32)
+  add_dependencies(options_driver zelk window_driver)
+  # The real zelk.exe: the sheet from its commands, the slider, the start-up shortcut, and
+  # the delete question.
+  zelk_e2e_test(dialogs_options_e2e TIMEOUT 300
+    COMMAND env ZELK_E2E_SCENARIO_FILES=${CMAKE_CURRENT_LIST_DIR}/options_e2e.sh
+            bash ${CMAKE_SOURCE_DIR}/tests/ui/window_e2e.sh options_sheet entry_commands)
+endif()
