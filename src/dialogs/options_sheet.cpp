@@ -12,6 +12,7 @@
 #include "popup/popup_menu_page.h"
 #include "ui/after_dialog.h"
 #include "ui/style_page.h"
+#include "ui/window_place.h"
 #include "win/program_windows.h"
 #include "win/system_calls.h"
 
@@ -55,6 +56,7 @@ int CALLBACK sheetCallback(HWND sheet, UINT message, LPARAM)
     if (message == PSCB_INITIALIZED && sheet != nullptr) {
         SetPropA(sheet, SheetProcedureProperty, reinterpret_cast<HANDLE>(GetWindowLongPtrA(sheet, GWLP_WNDPROC)));
         SetWindowLongPtrA(sheet, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(sheetProc));
+        placeAtCursor(sheet);
     }
     return 0;
 }

@@ -71,14 +71,21 @@ TEST_F(OptionsSheetTest, EachCallerOpensTheSevenPagesAtItsOwnPage)
     for (const Case& c : cases) {
         std::vector<std::string> titles;
         int selected = -1;
+        RECT place = {};
+        SetCursorPos(40, 30);
         SheetVisit visit;
-        visit.step = [&](HWND sheet) { titles = tabTitles(sheet, &selected); };
+        visit.step = [&](HWND sheet) {
+            titles = tabTitles(sheet, &selected);
+            GetWindowRect(sheet, &place);
+        };
         runSheet(visit, [&] { c.open(owner); });
         ASSERT_TRUE(visit.visited) << c.name;
         EXPECT_EQ(titles, order) << c.name;
         EXPECT_EQ(selected, c.page) << c.name;
         EXPECT_TRUE(visit.modalSeen) << c.name;
         EXPECT_EQ(visit.caption, "全体設定");
+        EXPECT_EQ(place.left, 40) << "the sheet opens at the pointer";
+        EXPECT_EQ(place.top, 30);
         EXPECT_FALSE(hasRunMode(ModalDialogOpen)) << c.name;
     }
     EXPECT_TRUE(boxes.texts().empty());
