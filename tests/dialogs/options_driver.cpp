@@ -4,6 +4,7 @@
 //   options_driver click ID         clicks control ID of the selected page
 //   options_driver slide POSITION   moves the transparency slider of the selected page
 //   options_driver button N         presses sheet button N (1 OK, 2 Cancel)
+//   options_driver select N         shows page N (0 the first)
 //   options_driver alpha            prints the main window's layered alpha
 //   options_driver startup          prints the arguments of zelk.lnk in the Startup folder, or "none"
 // Exit code 1 when the window or the sheet is not there.
@@ -148,6 +149,9 @@ int main(int argc, char** argv)
         SendMessageA(slider, TBM_SETPOS, TRUE, position);
         SendMessageA(page, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, position), reinterpret_cast<LPARAM>(slider));
         return 0;
+    }
+    if (command == "select" && argc >= 3) {
+        return SendMessageA(sheet, PSM_SETCURSEL, std::atoi(argv[2]), 0) ? 0 : 1;
     }
     if (command == "button" && argc >= 3) {
         return PostMessageA(sheet, PSM_PRESSBUTTON, std::atoi(argv[2]) == 1 ? PSBTN_OK : PSBTN_CANCEL, 0) ? 0 : 1;
