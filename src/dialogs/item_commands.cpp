@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "cache/icon_maintenance.h"
 #include "dialogs/options_sheet.h"
+#include "dialogs/startup_timer_interim.h"
 #include "launch/launch_path.h"
 #include "launch/launch_request.h"
 #include "launch/shortcut_resolve.h"
@@ -209,7 +210,10 @@ bool runItemCommand(HWND window, int command)
     case DeleteEntryCommand: deleteEntry(window, tab, position); break;
     case MoveEntryCommand: transferEntryCommand(window, TransferKind::Move, tab, position); break;
     case CopyEntryCommand: transferEntryCommand(window, TransferKind::Copy, tab, position); break;
-    case StartupTimerCommand: openStartupTimerSheet(window); break;
+    case StartupTimerCommand:
+        rememberStartupTimerEntry(tab, position);
+        openStartupTimerSheet(window);
+        break;
     }
     return true;
 }

@@ -33,3 +33,5 @@ PROPSHEETPAGEA interimStartupTimerPage(HINSTANCE instance)
     page.pszTitle = StartupTimerSheetTitle;
     return page;
 }
+
+void rememberStartupTimerEntry(int32_t, int32_t) {}

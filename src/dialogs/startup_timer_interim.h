@@ -6,4 +6,9 @@
 #include <windows.h>
 #include <prsht.h>
 
+#include <cstdint>
+
 PROPSHEETPAGEA interimStartupTimerPage(HINSTANCE instance);
+// Command 1051 hands its entry to the startup-timer page here; the page fills its path field
+// from it. Nothing keeps it until that page is in the sheet.
+void rememberStartupTimerEntry(int32_t tab, int32_t position);

@@ -118,3 +118,20 @@ TEST_F(OtherPageTest, WheelBoxesStartAndStopTheHook)
     EXPECT_TRUE(boxes.texts().empty()) << boxes.texts()[0];
     unloadHookLibrary();
 }
+
+TEST_F(OtherPageTest, WheelBoxWithoutTheHookLibrarySaysSo)
+{
+    const std::string folder = freshFolder(currentFolder(), "no_hook_library");
+    ASSERT_FALSE(folder.empty());
+    copyText(ExecutableFolder, sizeof ExecutableFolder, folder.c_str());
+    InfoSettings.UseMouseWheelDblClk = 0;
+    open("OPTION_OTHER_DIALOG", otherPageProc);
+    click(IDC_OTHER_WHEEL_DOUBLE_CLICK);
+    apply();
+    EXPECT_EQ(InfoSettings.UseMouseWheelDblClk, 1);
+    EXPECT_EQ(HookLibraryInUse.module, nullptr);
+    const std::vector<std::string> texts = boxes.texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind("マウスフック初期化処理に失敗しました", 0), 0u) << texts[0];
+    removeTree(folder);
+}
