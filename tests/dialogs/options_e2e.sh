@@ -25,6 +25,17 @@ sheet_closed() {
   return 1
 }
 
+# Waits until zelk shows no message box, so that the next command does not run inside the
+# closing box's message loop.
+box_gone() {
+  local end=$((SECONDS + 10))
+  while [ $SECONDS -le $end ]; do
+    [ -z "$(driver box 0.05 -1)" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 scenario_options_sheet() {
   { printf '[Info]\nAlpha = 230\nAddFileLimit = 1\nAddFileLimitCount = 50\n\n'; tab_info Main; } | write_ini
   start_zelk || return
@@ -68,9 +79,10 @@ scenario_entry_commands() {
   start_zelk || return
   driver post 0x111 1028 0 >/dev/null
   check "question" "$(driver box 20 7)" "$a を削除してもよろしいですか?"
-  sleep 0.5
+  box_gone || fail "the question stayed after No"
   driver post 0x111 1028 0 >/dev/null
   check "question again" "$(driver box 20 6)" "$a を削除してもよろしいですか?"
+  box_gone || fail "the question stayed after Yes"
   close_zelk
   check "No kept it, Yes deleted it" "$(saved | grep -c '_FilePath_')" "1"
   check "what is left" "$(saved_value A_FilePath_0)" "\"${b//\\/\\\\}\""
