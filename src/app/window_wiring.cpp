@@ -1,7 +1,9 @@
 #include "app/window_wiring.h"
 
+#include "app/dialog_parts.h"
 #include "app/lifecycle.h"
 #include "app/window_timers.h"
+#include "app/withrun_parts.h"
 #include "cache/icon_commands.h"
 #include "launch/launch_entry.h"
 #include "launch/signature_command.h"
@@ -53,13 +55,16 @@ void verifyCursorEntry(HWND window)
     const ItemRecord* item = itemAt(tab, position);
     runVerifySignatureCommand(window, item->FilePath, item->Name);
 }
-}
 
-// The entry commands that exist so far are the icon commands; the others say so.
-void runWindowEntryCommand(HWND window, int command)
+// The dialogs' and the linked launches' entry commands, then the icon commands; the others
+// say so.
+void entryCommand(HWND window, int command)
 {
     int32_t tab = 0;
     int32_t position = 0;
+    if (runDialogItemCommand(window, command) || runWithRunItemCommand(window, command)) {
+        return;
+    }
     if (command < 1030 || command > 1033) {
         commandUnavailable(window);
         return;
@@ -75,6 +80,7 @@ void runWindowEntryCommand(HWND window, int command)
     }
     redrawAndInvalidate();
 }
+}
 
 void installWindowParts()
 {
@@ -82,7 +88,7 @@ void installWindowParts()
     fillPart(WindowParts.launchSelectedAsAdministrator, runCommandEntryAsAdministrator);
     fillPart(WindowParts.toggleAlwaysAdministrator, toggleCommandEntryAlwaysAdministrator);
     fillPart(WindowParts.verifySignature, verifyCursorEntry);
-    fillPart(WindowParts.itemCommand, runWindowEntryCommand);
+    fillPart(WindowParts.itemCommand, entryCommand);
 
     LifecycleHooks& lifecycle = LifecycleHooksInUse;
     fillPart(lifecycle.destroyChildWindows, destroyMainChildWindows);

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "app/lifecycle_hooks.h"
-#include "app/window_wiring.h"
 #include "popup/popup_commands.h"
 #include "schedule/shutdown_commands.h"
 #include "schedule/with_run_dialogs.h"
@@ -28,22 +27,6 @@ void openShutdown(HWND window)
     refreshAfterDialog();
 }
 
-// 1052 and 1053 on the command's entry; the other entry commands stay the window's.
-void linkedItemCommand(HWND window, int command)
-{
-    if (command != StartListCommand && command != EndListCommand) {
-        runWindowEntryCommand(window, command);
-        return;
-    }
-    int32_t tab = -1;
-    int32_t index = -1;
-    if (!resolveCommandTarget(&tab, &index)) {
-        return;
-    }
-    addEntryToWithRun(window, command == StartListCommand ? WithRunListKind::Start : WithRunListKind::End, tab, index);
-    refreshAfterDialog();
-}
-
 void closeStartDialog() { closeWithRunStartDialog(); }
 }
 
@@ -60,7 +43,20 @@ void installWithRunParts()
     fillPart(window.onAutoShutdownTimer, onAutoShutdownTimer);
     fillPart(window.closeLinkedLaunchDialog, closeStartDialog);
     fillPart(window.openStartLaunchDialog, startWithRunAtStart);
-    fillPart(window.itemCommand, linkedItemCommand);
+}
+
+bool runWithRunItemCommand(HWND window, int command)
+{
+    if (command != StartListCommand && command != EndListCommand) {
+        return false;
+    }
+    int32_t tab = -1;
+    int32_t index = -1;
+    if (resolveCommandTarget(&tab, &index)) {
+        addEntryToWithRun(window, command == StartListCommand ? WithRunListKind::Start : WithRunListKind::End, tab, index);
+        refreshAfterDialog();
+    }
+    return true;
 }
 
 void runAfterWindows()

@@ -2,7 +2,13 @@
 // Connects the launches at start and at exit and the automatic shutdown to start-up, the
 // save cycle, the main window's commands and timer 5, and the steps after the message loop.
 
+#include <windows.h>
+
 void installWithRunParts();
+
+// Commands 1052 and 1053 on the command's entry (the popup launcher's or the grid's); false
+// for any other command.
+bool runWithRunItemCommand(HWND window, int command);
 
 // After the message loop and the mutex: the session end an automatic shutdown asked for,
 // otherwise the launches at exit.

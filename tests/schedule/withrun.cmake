@@ -21,7 +21,7 @@ if(ZELK_WINDOWS)
   target_link_libraries(zelk_session_recorder PRIVATE zelk_app_wiring zelk_resources)
   add_dependencies(zelk_session_recorder launch_probe window_driver)
   zelk_e2e_test(schedule_withrun_e2e TIMEOUT 300
-    COMMAND env ZELK_E2E_EXTRA=${here}/withrun_scenarios.sh bash ${CMAKE_SOURCE_DIR}/tests/ui/window_e2e.sh
+    COMMAND env ZELK_E2E_SCENARIO_FILES=${here}/withrun_scenarios.sh bash ${CMAKE_SOURCE_DIR}/tests/ui/window_e2e.sh
             withrun_start_removable withrun_fixed_disk withrun_end_list withrun_session_end shutdown_logoff_now
             shutdown_due_no shutdown_pending_end_list shutdown_remaining)
 endif()

@@ -1,5 +1,5 @@
 # End-to-end scenarios of the launches at start and at exit and of the automatic shutdown,
-# sourced by tests/ui/window_e2e.sh (ZELK_E2E_EXTRA) and run with its helpers. They start
+# sourced by tests/ui/window_e2e.sh (ZELK_E2E_SCENARIO_FILES) and run with its helpers. They start
 # only the test copy of the program whose session end records what it was asked
 # (zelk_session_recorder.exe); a copy that could reach the real call is refused.
 

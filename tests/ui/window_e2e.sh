@@ -863,9 +863,9 @@ scenario_read_only_folder() {
   unmount_disk
 }
 
-# Scenarios of other areas, in files of their own that use the helpers above.
-for extra in ${ZELK_E2E_EXTRA:-}; do
-  source "$extra" || exit 2
+# Scenarios of other areas, in files that use the helpers above.
+for file in ${ZELK_E2E_SCENARIO_FILES:-}; do
+  source "$file"
 done
 
 for scenario in "${scenarios[@]}"; do
