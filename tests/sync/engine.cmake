@@ -1,1 +1,8 @@
-# The watcher, the worker and the directory walk.
+# The directory-change record walk.
+# The record walk, the queue, pairing, levels, joins, filters, the walk over a hand-made
+# tree and the worker's planning (no Windows needed).
+zelk_test(sync_core_tests CORE SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/notify_records_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sync_rules_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tree_walk_test.cpp
+  DEPS zelk_sync_core)
