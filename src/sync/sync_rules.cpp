@@ -22,7 +22,7 @@ void normaliseSyncSettings(TabSyncSettings& settings)
     settings.StopEventName[TabStopEventNameCapacity - 1] = '\0';
 }
 
-const char* lastPathComponent(const char* name)
+const char* lastNamePart(const char* name)
 {
     const long separator = findLastChar(name, '\\');
     return separator < 0 ? name : name + separator + 1;
@@ -79,7 +79,7 @@ SyncChange takeChange(const SyncInfo& first, SyncQueue& queue)
         change.Action = SyncRenamedNew;
         copyText(change.NewName, SyncNameCapacity, partner.FileName);
     } else if (partner.Action == SyncAdded &&
-               std::strcmp(lastPathComponent(first.FileName), lastPathComponent(partner.FileName)) == 0) {
+               std::strcmp(lastNamePart(first.FileName), lastNamePart(partner.FileName)) == 0) {
         change.Action = SyncMoved;
         copyText(change.NewName, SyncNameCapacity, partner.FileName);
     } else {

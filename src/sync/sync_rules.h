@@ -14,7 +14,7 @@
 void normaliseSyncSettings(TabSyncSettings& settings);
 
 // The text after the last "\" (two-byte aware), or the whole name when there is none.
-const char* lastPathComponent(const char* name);
+const char* lastNamePart(const char* name);
 // Level of a name relative to the watched folder: the number of "\" in it + 1.
 int32_t syncLevel(const char* name);
 

@@ -6,3 +6,11 @@ zelk_test(sync_core_tests CORE SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/sync_rules_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tree_walk_test.cpp
   DEPS zelk_sync_core)
+
+# Real folders watched under Wine: renames, folders, depth, the threads' stops, batches
+# waiting for menus and dialogs, tabs deleted and moved.
+zelk_test(sync_engine_tests RESOURCES SOURCES
+  ${CMAKE_SOURCE_DIR}/tests/ui/window_fixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sync_fixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sync_engine_test.cpp
+  DEPS zelk_app_wiring zelk_sync imm32)

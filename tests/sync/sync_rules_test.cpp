@@ -76,8 +76,8 @@ TEST(SyncLevels, CountSeparatorsOutsideTwoByteCharacters)
     EXPECT_EQ(syncLevel("sub\\a.exe"), 2);
     EXPECT_EQ(syncLevel("sub\\deep\\a.exe"), 3);
     EXPECT_EQ(syncLevel("\x95\x5C\\a.exe"), 2);  // the second byte of 0x95 0x5C is no separator
-    EXPECT_STREQ(lastPathComponent("\x95\x5C"), "\x95\x5C");
-    EXPECT_STREQ(lastPathComponent("sub\\x.exe"), "x.exe");
+    EXPECT_STREQ(lastNamePart("\x95\x5C"), "\x95\x5C");
+    EXPECT_STREQ(lastNamePart("sub\\x.exe"), "x.exe");
 }
 
 TEST(SyncLevels, DepthZeroOneAndTwoForFilesAndMoves)
