@@ -14,3 +14,9 @@ zelk_test(sync_engine_tests RESOURCES SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/sync_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sync_engine_test.cpp
   DEPS zelk_app_wiring zelk_sync imm32)
+
+# Periodic saves while a watched folder fills, through the program's own save cycle.
+zelk_test(sync_save_tests RESOURCES SOURCES
+  ${CMAKE_SOURCE_DIR}/tests/app/lifecycle_fixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sync_save_test.cpp
+  DEPS zelk_lifecycle zelk_sync)
