@@ -69,7 +69,15 @@ void closeMenus()
 
 LRESULT CALLBACK deliveryProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == BatchArrived || (message == WM_TIMER && wParam == RetryTimer)) {
+    if (message == BatchArrived) {
+        // Once per batch, not on every retry: a dialog open meanwhile keeps its mouse capture.
+        if (!hasRunMode(ModalDialogOpen)) {
+            closeMenus();
+        }
+        applyWaitingBatches();
+        return 0;
+    }
+    if (message == WM_TIMER && wParam == RetryTimer) {
         applyWaitingBatches();
         return 0;
     }
@@ -128,7 +136,6 @@ void applyWaitingBatches()
         }
         return;
     }
-    closeMenus();
     if (hasRunMode(BusyModes)) {
         if (window != nullptr) {
             retryLater(window);
@@ -144,13 +151,6 @@ void applyWaitingBatches()
             continue;
         }
         applySyncBatch(*batch);
-        // A batch may have opened nothing, but a hook it ran might have: stay in order.
-        if (hasRunMode(BusyModes)) {
-            if (window != nullptr) {
-                retryLater(window);
-            }
-            return;
-        }
     }
 }
 

@@ -87,7 +87,11 @@ TEST_F(SyncTest, TheEntriesOfARenamedFolderFollowIt)
     EXPECT_EQ(item->Count, 3u);
     EXPECT_STREQ(item->Comment, "kept");
     EXPECT_EQ(item->AdminExecute, 1);
+    EXPECT_EQ(item->UserIcon, 1);
     EXPECT_STREQ(item->Name, "x.exe");
+    char relative[513] = "";
+    ASSERT_NE(makeRelativePath(path("moved\\x.exe").c_str(), relative, 0), 0);
+    EXPECT_STREQ(item->Relative, relative);
 }
 
 TEST_F(SyncTest, ANewFolderRegistersItsFilesToTheDepthCountedFromIt)
