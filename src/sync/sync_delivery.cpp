@@ -150,7 +150,11 @@ void applyWaitingBatches()
             SyncCountersInUse.DroppedBatches.fetch_add(1);
             continue;
         }
-        applySyncBatch(*batch);
+        try {
+            applySyncBatch(*batch);
+        } catch (...) {
+            // Out of memory while registering: the rest of this batch is lost.
+        }
     }
 }
 

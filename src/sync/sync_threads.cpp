@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <cstring>
-#include <new>
 
 #include "base/text.h"
 #include "sync/directory_functions.h"
@@ -17,6 +16,7 @@
 
 namespace {
 constexpr DWORD QuietMilliseconds = 1000;
+constexpr DWORD FailedReadPause = 100;
 constexpr DWORD WatchedChanges = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME;
 
 size_t toAnsi(const char16_t* name, size_t units, char* out, size_t capacity)
@@ -113,6 +113,10 @@ void readChanges(SyncRun& run, HANDLE directory, HANDLE runEvent)
         }
         DWORD returned = 0;
         if (!DirectoryChanges.GetOverlappedResult(directory, &overlapped, &returned, TRUE)) {
+            // The read is issued again; a pause keeps a read that keeps failing from spinning.
+            if (WaitForSingleObject(run.StopEvent, FailedReadPause) == WAIT_OBJECT_0) {
+                return;
+            }
             continue;
         }
         const NotifyWalkResult walked = walkNotifyRecords(buffer, NotifyBufferSize, returned, toAnsi, run.Queue);
@@ -121,6 +125,20 @@ void readChanges(SyncRun& run, HANDLE directory, HANDLE runEvent)
         }
     }
 }
+
+// However the watcher leaves, its worker has ended before the run may be freed.
+struct WorkerJoin {
+    SyncRun& run;
+    HANDLE exitEvent;
+    HANDLE worker;
+    ~WorkerJoin()
+    {
+        run.StopRequested.store(true);
+        SetEvent(exitEvent);
+        WaitForSingleObject(worker, INFINITE);
+        run.Queue.clear();
+    }
+};
 
 void watch(SyncRun& run)
 {
@@ -145,21 +163,22 @@ void watch(SyncRun& run)
     if (!worker) {
         return;
     }
+    WorkerJoin join{run, exitEvent.get(), worker.get()};
     readChanges(run, directory.get(), runEvent.get());
-    run.StopRequested.store(true);
-    SetEvent(exitEvent.get());
-    WaitForSingleObject(worker.get(), INFINITE);
-    run.Queue.clear();
 }
 
 }
 
 DWORD WINAPI syncWorkerMain(void* parameter)
 {
+    SyncWorkerHandOver& handOver = *static_cast<SyncWorkerHandOver*>(parameter);
     try {
-        work(*static_cast<SyncWorkerHandOver*>(parameter));
-    } catch (const std::bad_alloc&) {
-        // Out of memory: this run's changes are lost; the watcher still ends normally.
+        work(handOver);
+    } catch (...) {
+        // Out of memory: without its worker the watcher would only fill the queue, so the
+        // slot stops syncing.
+        handOver.Run->StopRequested.store(true);
+        SetEvent(handOver.Run->StopEvent);
     }
     return 0;
 }
@@ -169,7 +188,7 @@ DWORD WINAPI syncWatcherMain(void* parameter)
     SyncRun& run = *static_cast<SyncRun*>(parameter);
     try {
         watch(run);
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
         run.StopRequested.store(true);
     }
     run.Syncing->store(false);

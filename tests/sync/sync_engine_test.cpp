@@ -47,7 +47,7 @@ TEST_F(SyncTest, ARenamedFileKeepsItsEntryPlaceAndWhatTheUserGaveIt)
     writeFileBytes(path("a.exe"), "x");
     ASSERT_EQ(registerFile(path("first.exe").c_str(), 0, false), 1);
     const int place = addUserEntry(0, path("a.exe"), 7, "note");
-    bindFolder(0, watched);
+    bindFolder(0, watched, 1);
     ASSERT_TRUE(startTabSync(0));
     ASSERT_TRUE(waitUntilWatching(0, watched));
 
@@ -66,6 +66,15 @@ TEST_F(SyncTest, ARenamedFileKeepsItsEntryPlaceAndWhatTheUserGaveIt)
     ASSERT_NE(makeRelativePath(path("b.exe").c_str(), relative, 0), 0);
     EXPECT_STREQ(item->Relative, relative);  // follows the new name, not the old one
     EXPECT_EQ(entryPaths(0), (std::vector<std::string>{path("first.exe"), path("b.exe")}));
+
+    // Moved into a subfolder beyond the depth of 1, the entry still follows the file.
+    CreateDirectoryA(path("sub").c_str(), nullptr);
+    writeFileBytes(path("seen.exe"), "x");
+    ASSERT_TRUE(pumpUntil([&] { return hasEntry(0, path("seen.exe")); }));
+    ASSERT_TRUE(MoveFileA(path("b.exe").c_str(), path("sub\\b.exe").c_str()));
+    ASSERT_TRUE(pumpUntil([&] { return hasEntry(0, path("sub\\b.exe")); }));
+    EXPECT_EQ(findItemByPath(path("sub\\b.exe").c_str(), 0), place);
+    EXPECT_EQ(itemAt(0, place)->Count, 7u);
 }
 
 TEST_F(SyncTest, TheEntriesOfARenamedFolderFollowIt)

@@ -68,6 +68,8 @@ bool SyncTest::waitUntilWatching(int slot, const std::string& folder)
         }
         return false;
     };
+    // A just started watcher needs a moment before its first read is issued.
+    pumpUntil([] { return false; }, 300);
     bool watching = false;
     for (int attempt = 0; attempt < 10 && !watching; ++attempt) {
         made.push_back(folder + "\\probe" + std::to_string(probes++) + ".exe");
