@@ -383,6 +383,17 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (command == "scroll") {  // the grid scroll bar's range maximum and page
+        HWND bar = FindWindowExA(window, nullptr, "ScrollBar", nullptr);
+        SCROLLINFO info = {};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE;
+        if (bar == nullptr || !GetScrollInfo(bar, SB_CTL, &info)) {
+            return 1;
+        }
+        printf("%d %u\n", info.nMax, info.nPage);
+        return 0;
+    }
     if (command == "menu") {
         bool open = false;
         EnumWindows(findMenu, reinterpret_cast<LPARAM>(&open));
