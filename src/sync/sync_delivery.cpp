@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <memory>
@@ -156,6 +157,16 @@ void applyWaitingBatches()
             // Out of memory while registering: the rest of this batch is lost.
         }
     }
+}
+
+void dropSyncBatches(int32_t slot)
+{
+    std::lock_guard<std::mutex> hold(State.Lock);
+    const auto before = State.Waiting.size();
+    State.Waiting.erase(std::remove_if(State.Waiting.begin(), State.Waiting.end(),
+                                       [slot](const std::unique_ptr<SyncBatch>& batch) { return batch->Slot == slot; }),
+                        State.Waiting.end());
+    SyncCountersInUse.DroppedBatches.fetch_add(static_cast<uint32_t>(before - State.Waiting.size()));
 }
 
 int32_t waitingSyncBatches()

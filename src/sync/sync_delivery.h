@@ -11,6 +11,8 @@ bool openSyncDelivery();
 void closeSyncDelivery();
 // Applies what may be applied now; called by the window and by tests that pump messages.
 void applyWaitingBatches();
+// Frees the waiting batches of a slot whose watcher has been stopped.
+void dropSyncBatches(int32_t slot);
 // Number of batches waiting.
 int32_t waitingSyncBatches();
 // Whether a batch of this slot and start would still be applied (main thread; the slots

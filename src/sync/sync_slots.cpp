@@ -48,6 +48,7 @@ void reapSlot(SlotState& state)
         state.Thread = nullptr;
     }
     if (state.Run != nullptr) {
+        dropSyncBatches(state.Run->Slot);
         CloseHandle(state.Run->StopEvent);
         state.Run.reset();
     }

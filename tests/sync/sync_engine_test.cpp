@@ -286,6 +286,7 @@ TEST_F(SyncTest, StoppingDuringABurstEndsAndDropsTheRunsBatches)
                 stopAllTabSync();
             }
         }
+        EXPECT_EQ(waitingSyncBatches(), 0);  // freed by the stop itself
         writer.join();
         EXPECT_FALSE(isTabSyncing(0));
         const int32_t entries = itemCount(0);
