@@ -9,6 +9,7 @@
 #include "app/hook_parts.h"
 #include "app/popup_parts.h"
 #include "app/run_windows.h"
+#include "app/tabback_parts.h"
 #include "app/startup.h"
 #include "app/sync_parts.h"
 
@@ -19,6 +20,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installHookLibraryParts();
     installPopupParts();
     installSyncParts();
+    installTabBackgroundParts();
     StartupStages stages;
     stages.runWindows = runWindows;
     StartupResult result = runStartup(instance, __argc, __argv, stages);
