@@ -886,25 +886,29 @@ scenario_sync() {
   start_zelk || return
   # The watcher may not read yet when the first files come: 40 probes at a time (enough to
   # move the scroll range) until they show.
-  local attempt i watching= empty
+  local attempt watching= empty
   empty=$(scroll_max)
   for attempt in 1 2 3 4 5 6; do
-    for i in $(seq 1 40); do : >"$work/watched/probe${attempt}_$i.exe"; done
+    driver files "$folder" "probe${attempt}_" 40 || fail "probes not written"
     poll_scroll 4 $((empty + 1)) && { watching=1; break; }
   done
   [ -n "$watching" ] || { fail "the tab did not follow its folder"; close_zelk; return; }
-  : >"$work/watched/a.exe"
+  driver files "$folder" a 1 || fail "a1.exe not written"
   : >"$work/watched/readme.txt"
   sleep 0.3
-  mv "$work/watched/a.exe" "$work/watched/b.exe"
-  for i in $(seq 1 300); do : >"$work/watched/burst$i.exe"; done
+  driver move "$folder\\a1.exe" "$folder\\b.exe" || fail "a1.exe not renamed"
+  driver files "$folder" burst 300 || fail "burst not written"
   # At least 40 probes, b.exe and the burst: ceil(341 / 6) - 5 = 52.
   poll_scroll 30 52 || fail "the burst did not come in (range $(scroll_max))"
+  # Late probes of an earlier attempt may have reached the mark first: wait until the
+  # range stays put over the quiet second and a half.
+  local last= now end=$((SECONDS + 10))
+  while now=$(scroll_max); [ "$now" != "$last" ] && [ $SECONDS -le $end ]; do last=$now; sleep 1.5; done
   close_zelk
   check "Total matches the keys" "$(saved_value Synced_Total)" "$(saved | grep -c '^Synced_FilePath_')"
   check "burst entries" "$(saved | grep -c '^Synced_FilePath_.*burst')" "300"
   check "renamed" "$(saved | grep -c '^Synced_FilePath_.*watched\\\\b\.exe"')" "1"
-  check "old name" "$(saved | grep -c 'watched\\\\a\.exe"')" "0"
+  check "old name" "$(saved | grep -c 'watched\\\\a1\.exe"')" "0"
   check "readme.txt" "$(saved | grep -c 'readme')" "0"
 }
 
