@@ -11,3 +11,8 @@ if(ZELK_WINDOWS)
   add_executable(schedule_wait_helper ${here}/wait_helper.cpp)
   add_dependencies(schedule_timer_tests schedule_wait_helper)
 endif()
+
+# The lists, their lock and waiter flags, due times and the startup timer's settings and ticks.
+zelk_test(schedule_timers_core_tests CORE SOURCES
+  ${here}/timers_core_test.cpp
+  DEPS zelk_schedule_timers_core)
