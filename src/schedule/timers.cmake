@@ -13,3 +13,9 @@ zelk_library(zelk_schedule_timers_core CORE SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/timer_clock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup_timer_list.cpp
   DEPS zelk_settings_core zelk_base)
+
+# The waiter of the timer and process-exit launches, their dialogs, the startup timer's
+# ticks and options page.
+zelk_library(zelk_schedule_timers SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/timer_waiter.cpp
+  DEPS zelk_schedule_timers_core zelk_schedule_process_status zelk_launch zelk_win zelk_base winmm)

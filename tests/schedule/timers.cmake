@@ -4,8 +4,10 @@ set(here ${CMAKE_CURRENT_LIST_DIR})
 # Timer launches, their waiter and the process listings, against helper processes.
 zelk_test(schedule_timer_tests RESOURCES SOURCES
   ${here}/process_status_test.cpp
+  ${here}/timer_waiter_test.cpp
   ${here}/schedule_test_support.cpp
-  DEPS zelk_schedule_process_status)
+  ${CMAKE_SOURCE_DIR}/tests/launch/launch_test_support.cpp
+  DEPS zelk_schedule_timers zelk_schedule_process_status)
 
 if(ZELK_WINDOWS)
   add_executable(schedule_wait_helper ${here}/wait_helper.cpp)
