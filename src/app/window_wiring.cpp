@@ -1,6 +1,7 @@
 #include "app/window_wiring.h"
 
 #include "app/lifecycle.h"
+#include "app/schedule_parts.h"
 #include "app/window_timers.h"
 #include "cache/icon_commands.h"
 #include "launch/launch_entry.h"
@@ -59,6 +60,9 @@ void entryCommand(HWND window, int command)
 {
     int32_t tab = 0;
     int32_t position = 0;
+    if (runScheduleEntryCommand(window, command)) {
+        return;
+    }
     if (command < 1030 || command > 1033) {
         commandUnavailable(window);
         return;

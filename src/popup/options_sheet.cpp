@@ -76,7 +76,11 @@ void applyMouseSettings(HWND owner)
 void showOptionsSheet(HWND owner, const char* startTitle)
 {
     HINSTANCE instance = sheetInstance();
-    PROPSHEETPAGEA pages[] = {popupMenuPage(instance), stylePage(instance), hotKeyPage(instance)};
+    PROPSHEETPAGEA pages[4] = {popupMenuPage(instance), stylePage(instance), hotKeyPage(instance)};
+    UINT pageCount = 3;
+    if (WindowParts.startupTimerPage != nullptr) {
+        pages[pageCount++] = WindowParts.startupTimerPage(instance);
+    }
     char caption[256] = "全体設定";
     LoadStringA(instance, OptionsSheetCaption, caption, sizeof caption);
     PROPSHEETHEADERA sheet = {};
@@ -86,7 +90,7 @@ void showOptionsSheet(HWND owner, const char* startTitle)
     sheet.hwndParent = owner;
     sheet.hInstance = instance;
     sheet.pszCaption = caption;
-    sheet.nPages = sizeof pages / sizeof pages[0];
+    sheet.nPages = pageCount;
     sheet.ppsp = pages;
     if (startTitle != nullptr) {
         sheet.dwFlags |= PSH_USEPSTARTPAGE;

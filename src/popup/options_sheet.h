@@ -1,6 +1,7 @@
 #pragma once
 // The options sheet "全体設定" with the pages that the program has, in their order:
-// "ポップアップメニュー", "スタイル" and "ホットキー設定".
+// "ポップアップメニュー", "スタイル", "ホットキー設定" and "スタートアップタイマー設定" (when its
+// owner has given the page).
 
 #include <windows.h>
 

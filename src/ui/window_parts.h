@@ -6,6 +6,7 @@
 // missing tell the user that the function is not available yet (commandUnavailable).
 
 #include <windows.h>
+#include <prsht.h>
 
 #include <cstdint>
 
@@ -111,6 +112,7 @@ struct WindowPartHooks {
     void (*itemCommand)(HWND window, int command) = nullptr;  // 1025..1033, 1048..1054
     void (*openStartLaunchDialog)(HWND window) = nullptr;     // the launches at start, once initialised
     void (*startStartupTimer)(HWND window, bool fromStartupSwitch) = nullptr;  // with "/startup"
+    PROPSHEETPAGEA (*startupTimerPage)(HINSTANCE instance) = nullptr;  // the options sheet's page
 };
 extern WindowPartHooks WindowParts;
 
