@@ -5,6 +5,7 @@ set(here ${CMAKE_CURRENT_LIST_DIR})
 zelk_test(schedule_timer_tests RESOURCES SOURCES
   ${here}/process_status_test.cpp
   ${here}/timer_waiter_test.cpp
+  ${here}/timer_dialogs_test.cpp
   ${here}/schedule_test_support.cpp
   ${CMAKE_SOURCE_DIR}/tests/launch/launch_test_support.cpp
   DEPS zelk_schedule_timers zelk_schedule_process_status)
