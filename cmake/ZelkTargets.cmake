@@ -35,8 +35,12 @@ function(zelk_library name)
   endif()
 endfunction()
 
+# zelk_test(name [CORE] [RESOURCES] [PRIVATE] SOURCES... DEPS... [WORKDIR d] [TIMEOUT s])
+# PRIVATE runs the Windows test in a Wine environment of its own (tools/wine-private.sh):
+# for tests that read the screen back, take the focus or use the drives, which would
+# otherwise have to run alone.
 function(zelk_test name)
-  cmake_parse_arguments(A "CORE;RESOURCES" "WORKDIR;TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "CORE;RESOURCES;PRIVATE" "WORKDIR;TIMEOUT" "SOURCES;DEPS" ${ARGN})
   if(NOT A_CORE AND NOT ZELK_WINDOWS)
     return()
   endif()
@@ -64,9 +68,32 @@ function(zelk_test name)
   else()
     set(label native)
   endif()
-  add_test(NAME ${label}.${name} COMMAND ${name} WORKING_DIRECTORY ${A_WORKDIR})
+  if(A_PRIVATE AND ZELK_WINDOWS)
+    add_test(NAME ${label}.${name}
+      COMMAND bash ${CMAKE_SOURCE_DIR}/tools/wine-private.sh bash ${CMAKE_SOURCE_DIR}/tools/wine-run.sh
+              $<TARGET_FILE:${name}>
+      WORKING_DIRECTORY ${A_WORKDIR})
+  else()
+    add_test(NAME ${label}.${name} COMMAND ${name} WORKING_DIRECTORY ${A_WORKDIR})
+  endif()
   set_tests_properties(${label}.${name} PROPERTIES LABELS ${label} TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "GTEST_COLOR=no;ZELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELK_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
+
+# zelk_e2e_test(name COMMAND program-or-script... [TIMEOUT s])
+# A test that drives the real program under Wine, in a Wine environment of its own
+# (tools/wine-private.sh), so that end-to-end groups run beside each other.
+function(zelk_e2e_test name)
+  if(NOT ZELK_WINDOWS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "TIMEOUT" "COMMAND" ${ARGN})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  add_test(NAME wine.${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tools/wine-private.sh ${A_COMMAND})
+  set_tests_properties(wine.${name} PROPERTIES LABELS "wine;e2e" TIMEOUT ${A_TIMEOUT}
+    ENVIRONMENT "ZELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELK_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 
 function(zelk_fuzz name)
