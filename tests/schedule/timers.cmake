@@ -19,3 +19,10 @@ endif()
 zelk_test(schedule_timers_core_tests CORE SOURCES
   ${here}/timers_core_test.cpp
   DEPS zelk_schedule_timers_core)
+
+# The startup timer in the real zelk.exe: its launches, when it stays still, its settings.
+if(ZELK_WINDOWS)
+  zelk_e2e_test(schedule_timers_e2e TIMEOUT 300
+    COMMAND env ZELK_E2E_SCENARIOS=${here}/timers_e2e.sh
+            bash ${CMAKE_SOURCE_DIR}/tests/ui/window_e2e.sh startup_timer startup_timer_off startup_timer_list)
+endif()

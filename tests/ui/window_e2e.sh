@@ -802,6 +802,10 @@ scenario_read_only_folder() {
   unmount_disk
 }
 
+# Other areas keep their scenarios in files of their own, named by ZELK_E2E_SCENARIOS.
+for extra in ${ZELK_E2E_SCENARIOS:-}; do
+  source "$extra"
+done
 
 for scenario in "${scenarios[@]}"; do
   declare -F "scenario_$scenario" >/dev/null || { echo "unknown scenario $scenario"; exit 2; }
