@@ -178,8 +178,8 @@ INT_PTR CALLBACK startupTimerPageProc(HWND page, UINT message, WPARAM wParam, LP
             return FALSE;
         }
     case WM_NOTIFY:
-        answerSheetPageEnd(page, lParam);
-        return TRUE;
+        // Every change is in the settings list already: OK and Cancel only close the page.
+        return answerSheetPageEnd(page, lParam) != SheetPageEnd::None;
     case WM_DESTROY:
         releaseDialogTooltips(page);
         return FALSE;

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <prsht.h>
 #include <mmsystem.h>
 
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "launch/launch_test_support.h"
+#include "popup/options_sheet.h"
 #include "schedule/schedule_test_support.h"
 #include "schedule/startup_timer_list.h"
 #include "schedule/startup_timer_page.h"
@@ -21,6 +23,7 @@
 #include "support/drops.h"
 #include "support/restore_globals.h"
 #include "support/test_system.h"
+#include "ui/window_parts.h"
 #include "win/program_windows.h"
 #include "../src/resources/dialogs_timers_ids.h"
 
@@ -408,6 +411,86 @@ TEST_F(StartupPageTest, APendingEntryPathFillsThePathFieldOnce)
     EXPECT_EQ(text(IDC_STARTUP_PATH), "C:\\from the entry.exe");
     openPage();
     EXPECT_EQ(text(IDC_STARTUP_PATH), "") << "taken once";
+}
+
+}  // namespace
+
+namespace {
+
+// The page inside the options sheet: it is made when first shown and takes the pending
+// path then, and switching away from it and back keeps the sheet open.
+struct SheetVisit {
+    bool pageShown = false;
+    bool stillOpenAfterSwitch = false;
+    std::string path;
+    int step = 0;
+};
+SheetVisit Visit;
+
+constexpr int StartupPageIndex = 3;  // after the popup-menu, style and hotkey pages
+
+// As a click on the page's tab does: the tab control announces the change to the sheet.
+void clickPageTab(HWND sheet, int index)
+{
+    HWND tabs = PropSheet_GetTabControl(sheet);
+    NMHDR changing = {tabs, static_cast<UINT_PTR>(GetDlgCtrlID(tabs)), static_cast<UINT>(TCN_SELCHANGING)};
+    if (SendMessageA(sheet, WM_NOTIFY, changing.idFrom, reinterpret_cast<LPARAM>(&changing)) != 0) {
+        return;
+    }
+    TabCtrl_SetCurSel(tabs, index);
+    NMHDR change = {tabs, changing.idFrom, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageA(sheet, WM_NOTIFY, change.idFrom, reinterpret_cast<LPARAM>(&change));
+}
+
+void CALLBACK visitSheet(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND sheet = FindWindowA(nullptr, "全体設定");
+    if (sheet == nullptr) {
+        return;
+    }
+    switch (Visit.step++) {
+    case 0:
+        clickPageTab(sheet, StartupPageIndex);
+        break;
+    case 1: {
+        HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+        Visit.pageShown = page != nullptr && GetDlgItem(page, IDC_STARTUP_LIST) != nullptr;
+        char path[PathCapacity] = "";
+        if (page != nullptr) {
+            GetDlgItemTextA(page, IDC_STARTUP_PATH, path, sizeof path);
+        }
+        Visit.path = path;
+        clickPageTab(sheet, 0);
+        break;
+    }
+    case 2:
+        clickPageTab(sheet, StartupPageIndex);
+        break;
+    case 3:
+        Visit.stillOpenAfterSwitch = IsWindow(sheet) && IsWindowVisible(sheet) &&
+                                     PropSheet_GetCurrentPageHwnd(sheet) != nullptr;
+        PostMessageA(sheet, WM_COMMAND, IDCANCEL, 0);
+        KillTimer(nullptr, timer);
+        break;
+    default:
+        break;
+    }
+}
+
+TEST_F(StartupPageTest, InTheSheetThePageTakesThePendingPathAndSwitchingKeepsTheSheetOpen)
+{
+    RestoreGlobals<WindowPartHooks> parts(WindowParts);
+    WindowParts.startupTimerPage = startupTimerPage;
+    StartupTimerSettings = {};
+    Visit = {};
+    setPendingStartupTimerPath("C:\\pending.exe");
+    UINT_PTR timer = SetTimer(nullptr, 0, 300, visitSheet);
+    showOptionsSheet(parent, StartupTimerPageTitle);
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(Visit.pageShown);
+    EXPECT_EQ(Visit.path, "C:\\pending.exe");
+    EXPECT_TRUE(Visit.stillOpenAfterSwitch) << "the page closed the sheet";
+    EXPECT_GE(Visit.step, 4);
 }
 
 }  // namespace
