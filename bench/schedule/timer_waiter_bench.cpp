@@ -45,10 +45,11 @@ bool startWaitingProcesses()
 {
     StopWaiting = CreateEventA(nullptr, TRUE, FALSE, "ZelkTimerWaiterBenchStop");
     for (PROCESS_INFORMATION& process : Waiting) {
-        std::string command = "\"" + selfPath() + "\" --wait";
+        char command[MAX_PATH + 16];
+        std::snprintf(command, sizeof command, "\"%s\" --wait", selfPath().c_str());
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
-        if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        if (!CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
             return false;
         }
     }
