@@ -20,9 +20,13 @@ zelk_test(schedule_timers_core_tests CORE SOURCES
   ${here}/timers_core_test.cpp
   DEPS zelk_schedule_timers_core)
 
-# The startup timer in the real zelk.exe: its launches, when it stays still, its settings.
+# The startup timer in the real zelk.exe: its launches, when it stays still, its settings;
+# timer launches reserved through the item command.
 if(ZELK_WINDOWS)
+  add_executable(schedule_dialog_driver ${here}/dialog_driver.cpp)
+  target_link_libraries(schedule_dialog_driver PRIVATE shell32)
   zelk_e2e_test(schedule_timers_e2e TIMEOUT 300
     COMMAND env ZELK_E2E_SCENARIOS=${here}/timers_e2e.sh
-            bash ${CMAKE_SOURCE_DIR}/tests/ui/window_e2e.sh startup_timer startup_timer_off startup_timer_list)
+            bash ${CMAKE_SOURCE_DIR}/tests/ui/window_e2e.sh startup_timer startup_timer_off startup_timer_list
+                 timer_launch)
 endif()

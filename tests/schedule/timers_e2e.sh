@@ -106,3 +106,41 @@ scenario_startup_timer_list() {
   check "tenth entry" "$(saved_value StartupTimerPath_9)" '"C:\\nowhere\\f9.exe"'
   check "no eleventh" "$(saved_value StartupTimerPath_10)" ""
 }
+
+# The dialogs' driver; its exit status tells whether the dialog was there.
+dialog_driver() { wine_run "$bin/tests/schedule/schedule_dialog_driver.exe" "$@" >/dev/null; }
+
+# Command 1049 on the selected entry: a timer of 0 minutes starts it; ten of 23 hours fill
+# the list, the next gets message 867 and the list dialog; closing with ten pending is prompt.
+scenario_timer_launch() {
+  cp "$bin/tests/launch/launch_probe.exe" "$work/probe.exe"
+  local wwork="Z:${work//\//\\}"
+  export ZELK_LAUNCH_PROBE_OUT="$wwork\\probe.txt"
+  rm -f "$work/probe.txt"
+  { printf '[Info]\nFileCheck = 0\n\n'; tab_info Main
+    printf '[Tab_Main]\nMain_Total = 1\n'; entry Main 0 "$wwork\\probe.exe" 'timed'; printf '\n'; } | write_ini
+  start_zelk || return
+  xdotool mousemove $((origin_x + 30)) $((origin_y + 60)) click 1 >/dev/null 2>&1
+  sleep 0.3
+  driver post 0x111 1049 0 >/dev/null
+  dialog_driver settext "タイマー起動設定" 20 402 0 || { fail "no reservation dialog"; close_zelk; return; }
+  dialog_driver press "タイマー起動設定" 5 409 || fail "no 追加 button"
+  local report
+  report=$(probe_seen 20) || fail "the timer of 0 minutes did not start the entry"
+  case "$report" in *probe.exe*'arg=timed'*) ;; *) fail "timer launch: '$report'" ;; esac
+
+  local i
+  for i in $(seq 1 10); do
+    dialog_driver closed "タイマー起動設定" 20 || { fail "the reservation dialog stayed open"; break; }
+    driver post 0x111 1049 0 >/dev/null
+    dialog_driver settext "タイマー起動設定" 20 399 23 || { fail "reservation dialog $i"; break; }
+    dialog_driver press "タイマー起動設定" 5 409
+  done
+  dialog_driver closed "タイマー起動設定" 20 || fail "the tenth dialog stayed open"
+  driver post 0x111 1049 0 >/dev/null
+  check "eleventh" "$(driver box 20)" "$(printf 'タイマー起動に追加出来る数は10個迄です\r\n既に10個設定されているため、追加出来ません' | tr -d '\r')"
+  dialog_driver press "タイマー起動" 20 392 || fail "the list dialog did not follow 867"
+  dialog_driver closed "タイマー起動" 20 || fail "the list dialog stayed open"
+  [ -s "$work/probe.txt" ] && fail "a 23-hour timer started"
+  close_zelk
+}
