@@ -197,7 +197,12 @@ void stopTimerWaiter()
     requestWaiterExit(TimerLaunches);
     wakeWaiter();
     if (WaiterThread != nullptr) {
-        WaitForSingleObject(WaiterThread, INFINITE);
+        // A launch on the waiter may be showing a box owned by the main window, which sends
+        // to this thread: messages sent meanwhile are served, so neither thread waits for ever.
+        while (MsgWaitForMultipleObjects(1, &WaiterThread, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+            MSG message;
+            PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
         CloseHandle(WaiterThread);
         WaiterThread = nullptr;
     }

@@ -11,6 +11,8 @@
 #include "schedule/schedule_test_support.h"
 #include "schedule/timer_clock.h"
 #include "schedule/timer_waiter.h"
+#include "support/restore_globals.h"
+#include "support/test_system.h"
 
 namespace {
 
@@ -170,6 +172,58 @@ TEST_F(TimerWaiterTest, ADueTimerIsNotHeldUpByNinePendingProcessesAndStopDropsTh
     }
     Sleep(3 * TimerWaiterPeriod);
     EXPECT_EQ(shell.calls().size(), 1u) << "nothing starts after the stop";
+}
+
+}  // namespace
+
+namespace {
+
+// A box on the waiter, as a real one owned by the main window does, sends to the main
+// thread; stopTimerWaiter on the main thread serves that while it waits.
+HANDLE BoxShown = nullptr;
+HWND MainThreadWindow = nullptr;
+bool SendServed = false;
+
+int WINAPI boxThatSendsToTheOwner(HWND, LPCSTR, LPCSTR, UINT)
+{
+    SetEvent(BoxShown);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(MainThreadWindow, WM_NULL, 0, 0, SMTO_NORMAL, 20000, &result);
+    return IDOK;
+}
+
+LRESULT CALLBACK noteSend(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NULL) {
+        SendServed = true;
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST_F(TimerWaiterTest, StopServesWhatALaunchMessageOnTheWaiterSendsToTheMainThread)
+{
+    RestoreGlobals<TestSystem> restore(TestSystemInUse);
+    TestSystemInUse.messageBox = boxThatSendsToTheOwner;
+    BoxShown = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    MainThreadWindow = CreateWindowExA(0, "STATIC", "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    SetWindowLongPtrA(MainThreadWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(noteSend));
+    SendServed = false;
+    // A path that does not fit its field once expanded: the launch reports message 786.
+    TimerLaunch entry = timerReservation("too long");
+    std::string path(500, 'p');
+    path += "%ZELK_SCHEDULE_TEST_LONG%";
+    SetEnvironmentVariableA("ZELK_SCHEDULE_TEST_LONG", std::string(100, 'x').c_str());
+    std::strcpy(entry.FilePath, path.c_str());
+    ASSERT_TRUE(addTimerReservation(entry));
+    startTimerWaiter();
+    ASSERT_EQ(WaitForSingleObject(BoxShown, Generous), WAIT_OBJECT_0);
+    stopTimerWaiter();
+    EXPECT_TRUE(SendServed) << "the main thread did not serve the waiter while stopping it";
+    EXPECT_FALSE(waiterRunning(TimerLaunches));
+    SetEnvironmentVariableA("ZELK_SCHEDULE_TEST_LONG", nullptr);
+    DestroyWindow(MainThreadWindow);
+    CloseHandle(BoxShown);
 }
 
 }  // namespace
