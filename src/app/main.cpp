@@ -10,6 +10,7 @@
 #include "app/popup_parts.h"
 #include "app/run_windows.h"
 #include "app/schedule_parts.h"
+#include "app/tabback_parts.h"
 #include "app/startup.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
@@ -18,6 +19,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installGridParts();
     installHookLibraryParts();
     installPopupParts();
+    installTabBackgroundParts();
     installScheduleParts();
     StartupStages stages;
     stages.runWindows = runWindows;

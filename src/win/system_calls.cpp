@@ -33,3 +33,8 @@ bool systemUserIsAdministrator()
 {
     return isUserAdministrator();
 }
+
+BOOL systemChooseColour(CHOOSECOLORA* choice)
+{
+    return ChooseColorA(choice);
+}
