@@ -33,3 +33,8 @@ bool systemUserIsAdministrator()
 {
     return isUserAdministrator();
 }
+
+BOOL systemNotifyIcon(DWORD message, NOTIFYICONDATAA* data)
+{
+    return Shell_NotifyIconA(message, data);
+}

@@ -1,0 +1,1 @@
+# tray icon, hiding, call-up, dragging, layer view
