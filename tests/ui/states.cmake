@@ -6,6 +6,7 @@ zelk_test(ui_states_tests RESOURCES SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/window_states_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_drag_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/notify_icon_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/layer_dialog_test.cpp
   DEPS zelk_app_wiring ole32 uuid imm32)
 if(ZELK_WINDOWS)
   # The pointer, the foreground window and the screen are the display's.
