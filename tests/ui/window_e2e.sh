@@ -803,6 +803,8 @@ scenario_read_only_folder() {
 }
 
 
+source "$ZELK_SOURCE_DIR/tests/ui/states_scenarios.sh"
+
 for scenario in "${scenarios[@]}"; do
   declare -F "scenario_$scenario" >/dev/null || { echo "unknown scenario $scenario"; exit 2; }
 done
