@@ -107,7 +107,7 @@ TEST_F(NotifyIconTest, RightButtonUpOpensTheMainMenuGreyedUnderAModalDialog)
         MenuProbe::ticks = 0;
         MenuProbe::seen = false;
         MenuProbe::optionsState = 0;
-        RunModeFlags = modal ? ModalDialogOpen : 0;
+        RunModeFlags = modal ? static_cast<uint32_t>(ModalDialogOpen) : 0u;
         ShowWindow(window, SW_HIDE);
         UINT_PTR timer = SetTimer(nullptr, 0, 50, MenuProbe::onTick);
         SendMessageA(window, NotifyIconCallback, NotifyIconId, WM_RBUTTONUP);
