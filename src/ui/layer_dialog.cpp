@@ -6,6 +6,7 @@
 #include "cache/bitmap_holder.h"
 #include "settings/settings_tables.h"
 #include "ui/main_window.h"
+#include "ui/render_grid.h"
 #include "ui/window_drag.h"
 #include "win/program_windows.h"
 #include "win/scoped_win.h"
@@ -152,6 +153,7 @@ LPARAM toMainClient(HWND dialog, LPARAM lParam)
 
 void redrawMain()
 {
+    redrawGrid();
     if (MainWindow != nullptr) {
         InvalidateRect(MainWindow, nullptr, FALSE);
     }

@@ -69,8 +69,13 @@ scenario_call_up() {
   take_front 20
   poll_corner 10 ${before% * *} >/dev/null || fail "not back at '$before' after the focus went: $(driver rect)"
   drop_front
+  # Closed while it stands at the pointer, the window keeps the place it came from.
+  xdotool mousemove 500 420
+  driver keys 0x10+0x11+0x5A >/dev/null
+  poll_corner 10 500 420 >/dev/null || fail "no second call-up: $(driver rect)"
   close_zelk
-  check "the place before the call-up is saved" "$(saved_value MainWindowPosX_0)" "${before%% *}"
+  check "the place before the call-up is saved" "$(saved_value MainWindowPosX_0) $(saved_value MainWindowPosY_0)" \
+    "${before% * *}"
 }
 
 scenario_drag() {
