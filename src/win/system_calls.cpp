@@ -38,3 +38,8 @@ BOOL systemNotifyIcon(DWORD message, NOTIFYICONDATAA* data)
 {
     return Shell_NotifyIconA(message, data);
 }
+
+BOOL systemChooseColour(CHOOSECOLORA* choice)
+{
+    return ChooseColorA(choice);
+}

@@ -1,11 +1,12 @@
 #pragma once
 // The calls through which the program asks the user or the machine something a test must
 // answer instead: message boxes, the keyboard's state, the Windows version, desktop
-// composition and the two facts start-up checks. In the program each is a plain call of the system; the test support
+// composition, the colour dialog and the two facts start-up checks. In the program each is a plain call of the system; the test support
 // library links its own definitions of these functions in place of this file's.
 
 #include <windows.h>
 #include <shellapi.h>
+#include <commdlg.h>
 
 int systemMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
 SHORT systemKeyState(int key);
@@ -17,3 +18,5 @@ bool systemRunsUnderWine();
 bool systemUserIsAdministrator();
 // The notification-area icon (Shell_NotifyIconA).
 BOOL systemNotifyIcon(DWORD message, NOTIFYICONDATAA* data);
+// ChooseColorA; FALSE when the user cancelled.
+BOOL systemChooseColour(CHOOSECOLORA* choice);

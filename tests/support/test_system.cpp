@@ -41,6 +41,11 @@ bool systemUserIsAdministrator()
                                                           : isUserAdministrator();
 }
 
+BOOL systemChooseColour(CHOOSECOLORA* choice)
+{
+    return TestSystemInUse.chooseColour != nullptr ? TestSystemInUse.chooseColour(choice) : FALSE;
+}
+
 BOOL cacheOpenFileDialog(OPENFILENAMEA* dialog)
 {
     return TestSystemInUse.openFileDialog != nullptr ? TestSystemInUse.openFileDialog(dialog) : FALSE;
