@@ -13,6 +13,7 @@
 #include "app/schedule_parts.h"
 #include "app/tabback_parts.h"
 #include "app/startup.h"
+#include "app/states_parts.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
@@ -21,6 +22,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installGridParts();
     installHookLibraryParts();
     installPopupParts();
+    installStatesParts();
     installTabBackgroundParts();
     installScheduleParts();
     StartupStages stages;
