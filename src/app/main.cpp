@@ -5,22 +5,28 @@
 #include <cstdlib>
 
 #include "app/cache_hooks.h"
+#include "app/dialog_parts.h"
 #include "app/grid_parts.h"
 #include "app/hook_parts.h"
 #include "app/popup_parts.h"
 #include "app/run_windows.h"
+#include "app/schedule_parts.h"
 #include "app/tabback_parts.h"
 #include "app/startup.h"
 #include "app/sync_parts.h"
+#include "app/states_parts.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     installCacheHooks();
+    installDialogParts();
     installGridParts();
     installHookLibraryParts();
     installPopupParts();
     installSyncParts();
+    installStatesParts();
     installTabBackgroundParts();
+    installScheduleParts();
     StartupStages stages;
     stages.runWindows = runWindows;
     StartupResult result = runStartup(instance, __argc, __argv, stages);

@@ -5,6 +5,7 @@
 // library links its own definitions of these functions in place of this file's.
 
 #include <windows.h>
+#include <shellapi.h>
 #include <commdlg.h>
 
 int systemMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
@@ -15,5 +16,7 @@ int systemVersionCode();
 bool systemCompositionEnabled();
 bool systemRunsUnderWine();
 bool systemUserIsAdministrator();
+// The notification-area icon (Shell_NotifyIconA).
+BOOL systemNotifyIcon(DWORD message, NOTIFYICONDATAA* data);
 // ChooseColorA; FALSE when the user cancelled.
 BOOL systemChooseColour(CHOOSECOLORA* choice);

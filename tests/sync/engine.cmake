@@ -20,3 +20,11 @@ zelk_test(sync_save_tests RESOURCES SOURCES
   ${CMAKE_SOURCE_DIR}/tests/app/lifecycle_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sync_save_test.cpp
   DEPS zelk_lifecycle zelk_sync)
+
+# A tab of the real zelk.exe follows its folder: new files, a rename, other extensions and
+# a burst, read back from the saved file.
+if(ZELK_WINDOWS)
+  zelk_e2e_test(sync_engine_e2e TIMEOUT 300
+    COMMAND env ZELK_E2E_SCENARIO_FILES=${CMAKE_CURRENT_LIST_DIR}/sync_e2e.sh
+            bash ${CMAKE_SOURCE_DIR}/tests/ui/window_e2e.sh sync)
+endif()
