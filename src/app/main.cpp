@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/cache_hooks.h"
+#include "app/finder_parts.h"
 #include "app/grid_parts.h"
 #include "app/hook_parts.h"
 #include "app/popup_parts.h"
@@ -17,6 +18,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installGridParts();
     installHookLibraryParts();
     installPopupParts();
+    installFinderParts();
     StartupStages stages;
     stages.runWindows = runWindows;
     StartupResult result = runStartup(instance, __argc, __argv, stages);

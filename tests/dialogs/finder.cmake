@@ -1,1 +1,16 @@
 # Search, rebuild, entry editor, process monitor, about box.
+zelk_test(finder_core_tests CORE SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/finder_core_test.cpp
+  DEPS zelk_dialogs_finder_core)
+
+# The dialogs on a real main window of the test process.
+zelk_test(finder_dialog_tests RESOURCES SOURCES
+  ${CMAKE_SOURCE_DIR}/tests/ui/window_fixture.cpp
+  ${CMAKE_SOURCE_DIR}/tests/launch/launch_test_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/finder_fixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search_dialog_test.cpp
+  DEPS zelk_app_wiring ole32 uuid imm32)
+if(ZELK_WINDOWS)
+  # Hotkeys are system-wide and the dialogs open on the shared display.
+  set_tests_properties(wine.finder_dialog_tests PROPERTIES RUN_SERIAL TRUE)
+endif()
