@@ -9,6 +9,8 @@ zelk_test(finder_dialog_tests RESOURCES SOURCES
   ${CMAKE_SOURCE_DIR}/tests/launch/launch_test_support.cpp
   ${CMAKE_CURRENT_LIST_DIR}/finder_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search_dialog_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rebuild_dialog_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/about_box_test.cpp
   DEPS zelk_app_wiring ole32 uuid imm32)
 if(ZELK_WINDOWS)
   # Hotkeys are system-wide and the dialogs open on the shared display.
