@@ -12,5 +12,7 @@ zelk_library(zelk_dialogs_finder SOURCES
   ${here}/rebuild_entries.cpp
   ${here}/rebuild_dialog.cpp
   ${here}/about_box.cpp
-  DEPS zelk_dialogs_finder_core zelk_popup_core zelk_ui_window zelk_ui_grid zelk_ui_tabs zelk_launch zelk_shortcut
+  ${here}/entry_editor.cpp
+  ${here}/process_monitor.cpp
+  DEPS zelk_dialogs_finder_core zelk_schedule_process_status zelk_registration zelk_popup_core zelk_ui_window zelk_ui_grid zelk_ui_tabs zelk_launch zelk_shortcut
        zelk_cache zelk_model zelk_paths zelk_settings_core zelk_win comctl32 comdlg32 shell32)

@@ -12,3 +12,8 @@ constexpr size_t ParameterTextLimit = 512;
 // ("D:\" gives "\"D:\\\""); the doubled ones count against the limit. False (the text as it
 // was) when the result would pass ParameterTextLimit bytes.
 bool appendQuotedParameter(char* parameters, const char* path);
+
+// A file dropped onto the parameters: after one blank when there is text already, in double
+// quotes (with the trailing backslashes doubled) only when it holds a blank. False (the text
+// as it was) when it would not fit ParameterTextLimit bytes.
+bool appendDroppedParameter(char* parameters, const char* path);

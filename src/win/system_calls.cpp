@@ -1,6 +1,7 @@
 #include "win/system_calls.h"
 
 #include "win/dwm_api.h"
+#include "win/process_image.h"
 #include "win/system_facts.h"
 #include "win/windows_version.h"
 
@@ -37,4 +38,9 @@ bool systemUserIsAdministrator()
 LPITEMIDLIST systemBrowseForFolder(BROWSEINFOA* info)
 {
     return SHBrowseForFolderA(info);
+}
+
+bool systemProcessImagePath(DWORD processId, char* path, DWORD capacity)
+{
+    return processImagePath(processId, path, capacity);
 }

@@ -17,3 +17,5 @@ bool systemRunsUnderWine();
 bool systemUserIsAdministrator();
 // The shell's folder browser (SHBrowseForFolderA): the chosen item list, or nullptr.
 LPITEMIDLIST systemBrowseForFolder(BROWSEINFOA* info);
+// The program file of a running process (process_image.h); false when it cannot be told.
+bool systemProcessImagePath(DWORD processId, char* path, DWORD capacity);

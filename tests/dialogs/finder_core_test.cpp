@@ -147,3 +147,34 @@ TEST(QuotedParameterTest, TheLimitCountsTheBlankTheQuotesAndTheDoubledBackslashe
     EXPECT_EQ(std::string(text), over);
 }
 }
+
+namespace {
+TEST(DroppedParameterTest, ABlankSeparatesOnlyFromTextAndOnlyPathsWithBlanksAreQuoted)
+{
+    struct Case {
+        const char* before;
+        const char* path;
+        const char* after;
+    } cases[] = {
+        {"", "C:\\a.txt", "C:\\a.txt"},
+        {"-x", "C:\\a.txt", "-x C:\\a.txt"},
+        {"", "C:\\my docs\\", "\"C:\\my docs\\\\\""},
+        {"-x", "C:\\a b.txt", "-x \"C:\\a b.txt\""},
+    };
+    for (const Case& c : cases) {
+        char text[ParameterTextLimit + 1];
+        std::strcpy(text, c.before);
+        ASSERT_TRUE(appendDroppedParameter(text, c.path)) << c.path;
+        EXPECT_STREQ(text, c.after);
+    }
+    std::string full(505, 'p');
+    char text[ParameterTextLimit + 1];
+    std::strcpy(text, full.c_str());
+    EXPECT_FALSE(appendDroppedParameter(text, "C:\\a.tx"));  // a blank and 7 bytes make 513
+    EXPECT_TRUE(appendDroppedParameter(text, "C:\\a.t"));   // 512 fit
+    EXPECT_EQ(std::strlen(text), 512u);
+    std::strcpy(text, full.c_str());
+    EXPECT_FALSE(appendDroppedParameter(text, "C:\\a b"));  // 6 bytes, but 9 quoted
+    EXPECT_EQ(std::string(text), full);
+}
+}

@@ -25,6 +25,8 @@ struct TestSystem {
     BOOL(WINAPI* saveFileDialog)(OPENFILENAMEA* dialog) = nullptr;
     BOOL(WINAPI* shellExecute)(SHELLEXECUTEINFOA* info) = nullptr;
     LPITEMIDLIST (*browseForFolder)(BROWSEINFOA* info) = nullptr;
+    // Left empty, the program file of a process is the system's answer.
+    bool (*processImagePath)(DWORD processId, char* path, DWORD capacity) = nullptr;
 };
 extern TestSystem TestSystemInUse;
 
