@@ -11,6 +11,7 @@ zelk_test(finder_dialog_tests RESOURCES SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/search_dialog_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rebuild_dialog_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/about_box_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/entry_editor_test.cpp
   DEPS zelk_app_wiring ole32 uuid imm32)
 if(ZELK_WINDOWS)
   # Hotkeys are system-wide and the dialogs open on the shared display.
