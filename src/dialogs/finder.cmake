@@ -4,6 +4,7 @@ zelk_library(zelk_dialogs_finder_core CORE SOURCES
   ${here}/search_hits.cpp
   ${here}/drive_letters.cpp
   ${here}/quoted_parameter.cpp
+  ${here}/process_choice.cpp
   DEPS zelk_launch_args_core zelk_model_core zelk_base)
 
 zelk_library(zelk_dialogs_finder SOURCES

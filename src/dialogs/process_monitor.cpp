@@ -8,6 +8,7 @@
 #include "base/run_mode.h"
 #include "base/text.h"
 #include "dialogs/dialog_common.h"
+#include "dialogs/process_choice.h"
 #include "model/tab_slots.h"
 #include "schedule/process_status.h"
 #include "ui/dialog_tooltips.h"
@@ -137,8 +138,7 @@ void onChoose(HWND dialog)
     }
     std::snprintf(text, sizeof text, format, process.ModulePath, static_cast<unsigned>(process.ProcessId));
     SetDlgItemTextA(dialog, IDC_MONITOR_CHOSEN, text);
-    // Only a full path (one with a folder) can be registered.
-    EnableWindow(GetDlgItem(dialog, IDC_MONITOR_REGISTER), findFirstChar(process.ModulePath, '\\') >= 0);
+    EnableWindow(GetDlgItem(dialog, IDC_MONITOR_REGISTER), isRegistrableProcessPath(process.ModulePath));
 }
 
 // Process identifiers are reused: the listed one may belong to another program by now.

@@ -12,8 +12,11 @@ zelk_test(finder_dialog_tests RESOURCES SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/rebuild_dialog_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/about_box_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry_editor_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/process_monitor_test.cpp
   DEPS zelk_app_wiring ole32 uuid imm32)
 if(ZELK_WINDOWS)
+  add_executable(finder_process_helper WIN32 ${CMAKE_CURRENT_LIST_DIR}/process_helper.cpp)
+  add_dependencies(finder_dialog_tests finder_process_helper)
   # Hotkeys are system-wide and the dialogs open on the shared display.
   set_tests_properties(wine.finder_dialog_tests PROPERTIES RUN_SERIAL TRUE)
 endif()

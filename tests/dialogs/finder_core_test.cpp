@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogs/drive_letters.h"
+#include "dialogs/process_choice.h"
 #include "dialogs/quoted_parameter.h"
 #include "dialogs/search_hits.h"
 #include "model/item_store.h"
@@ -176,5 +177,23 @@ TEST(DroppedParameterTest, ABlankSeparatesOnlyFromTextAndOnlyPathsWithBlanksAreQ
     std::strcpy(text, full.c_str());
     EXPECT_FALSE(appendDroppedParameter(text, "C:\\a b"));  // 6 bytes, but 9 quoted
     EXPECT_EQ(std::string(text), full);
+}
+}
+
+namespace {
+TEST(ProcessChoiceTest, OnlyAPathWithAFolderCanBeRegistered)
+{
+    struct Case {
+        const char* path;
+        bool registrable;
+    } cases[] = {
+        {";Unknown;", false}, {"notepad.exe", false}, {"", false}, {nullptr, false},
+        {"C:\\windows\\notepad.exe", true},
+        // 0x95 0x5C is one two-byte character, not a folder separator.
+        {"\x95\x5C.exe", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isRegistrableProcessPath(c.path), c.registrable) << (c.path != nullptr ? c.path : "null");
+    }
 }
 }
