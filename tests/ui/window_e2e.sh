@@ -258,11 +258,11 @@ scenario_menus() {
   check "sort popup open" "$(poll 5 1 menu)" "1"
   xdotool key c
   check "popup closed after the choice" "$(poll 5 0 menu)" "0"
-  # An unavailable function says so: "検索" (command 32) from the keyboard table (Shift+F
-  # needs a real Shift, so the command is posted the way the key does).
+  # "検索" (command 32) from the keyboard table opens the search dialog (Shift+F needs a real
+  # Shift, so the command is posted the way the key does); Cancel closes it.
   driver post 0x111 32 0 >/dev/null
-  text=$(driver box 5)
-  case "$text" in *"まだ利用できません"*) ;; *) fail "command 32 without its dialog: got '$text'" ;; esac
+  text=$(driver box 5 2)
+  case "$text" in *"ファイル名、コメントに含まれる文字列"*) ;; *) fail "command 32: got '$text'" ;; esac
   close_zelk
   check "saved sort" "$(saved_value Sort)" "2"
 }
@@ -502,6 +502,27 @@ scenario_run_modes() {
   check "title in /mobile" "$(xdotool getwindowname "$xwindow")" "Zelk(Mobile - Mode)"
   close_zelk
   check "saved in /mobile" "$(saved_value TabName_0)" '"Main"'
+}
+
+# The search hotkey (Ctrl+Alt+F here) opens the search dialog; in /view the entry editor
+# refuses with 869; the about box opens from command 41.
+scenario_finder_dialogs() {
+  { printf '[Info]\nFileCheck = 0\nDialogSearchHotKey = %d\n\n' $((0x46 | 0x600)); tab_info Main
+    printf '[Tab_Main]\nMain_Total = 1\n'; entry Main 0 'C:\nowhere\alpha.exe'; printf '\n'; } | write_ini
+  start_zelk || return
+  sleep 0.5
+  xdotool key ctrl+alt+f
+  text=$(driver box 10 2)
+  case "$text" in *"ファイル名、コメントに含まれる文字列"*) ;; *) fail "the search hotkey: got '$text'" ;; esac
+  driver post 0x111 41 0 >/dev/null
+  check "about box" "$(driver box 10 2)" "連絡先"
+  close_zelk
+  check "hotkey kept" "$(saved_value DialogSearchHotKey)" "$((0x46 | 0x600))"
+  start_zelk /view || return
+  driver post 0x111 1029 0 >/dev/null
+  text=$(driver box 10)
+  case "$text" in *"Viewモードでは登録情報の編集は行えません"*) ;; *) fail "editor in /view: got '$text'" ;; esac
+  close_zelk
 }
 
 scenario_drop_shift() {
