@@ -6,8 +6,8 @@
 
 namespace {
 constexpr char ProductLine[] = "Zelk x64 Ver1.54";
-constexpr char RightsLine[] = "Copyright (C) The Zelk developers. All rights reserved.";
-constexpr char ContactLine[] = "ご意見・不具合の報告は配布元のサポート窓口までお寄せください";
+constexpr char RightsLine[] = "Copyright (C) The Zelk developers";
+constexpr char ContactLine[] = "ご意見・不具合は配布元までお寄せください";
 
 HICON AboutIcon = nullptr;
 

@@ -3,8 +3,9 @@ zelk_test(finder_core_tests CORE SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/finder_core_test.cpp
   DEPS zelk_dialogs_finder_core)
 
-# The dialogs on a real main window of the test process.
-zelk_test(finder_dialog_tests RESOURCES SOURCES
+# The dialogs on a real main window of the test process. Hotkeys are held by the Wine
+# server and the about box is read back from the screen: a Wine environment of its own.
+zelk_test(finder_dialog_tests RESOURCES PRIVATE SOURCES
   ${CMAKE_SOURCE_DIR}/tests/ui/window_fixture.cpp
   ${CMAKE_SOURCE_DIR}/tests/launch/launch_test_support.cpp
   ${CMAKE_CURRENT_LIST_DIR}/finder_fixture.cpp
@@ -17,6 +18,4 @@ zelk_test(finder_dialog_tests RESOURCES SOURCES
 if(ZELK_WINDOWS)
   add_executable(finder_process_helper WIN32 ${CMAKE_CURRENT_LIST_DIR}/process_helper.cpp)
   add_dependencies(finder_dialog_tests finder_process_helper)
-  # Hotkeys are system-wide and the dialogs open on the shared display.
-  set_tests_properties(wine.finder_dialog_tests PROPERTIES RUN_SERIAL TRUE)
 endif()

@@ -261,8 +261,7 @@ scenario_menus() {
   # "検索" (command 32) from the keyboard table opens the search dialog (Shift+F needs a real
   # Shift, so the command is posted the way the key does); Cancel closes it.
   driver post 0x111 32 0 >/dev/null
-  text=$(driver box 5 2)
-  case "$text" in *"ファイル名、コメントに含まれる文字列"*) ;; *) fail "command 32: got '$text'" ;; esac
+  close_dialog 検索ダイアログ || fail "command 32 opened no search dialog"
   close_zelk
   check "saved sort" "$(saved_value Sort)" "2"
 }
@@ -504,6 +503,24 @@ scenario_run_modes() {
   check "saved in /mobile" "$(saved_value TabName_0)" '"Main"'
 }
 
+# Waits up to 10 s for zelk's dialog of that title, closes it with Escape and waits until it
+# has gone; false when it never showed or did not close.
+close_dialog() {
+  local title=$1 window= end=$((SECONDS + 10))
+  while [ -z "$window" ] && [ $SECONDS -le $end ]; do
+    window=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1)
+    [ -n "$window" ] || sleep 0.1
+  done
+  [ -n "$window" ] || return 1
+  xdotool windowfocus "$window" >/dev/null 2>&1
+  xdotool key Escape >/dev/null 2>&1
+  end=$((SECONDS + 10))
+  while xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+    [ $SECONDS -le $end ] || return 1
+    sleep 0.1
+  done
+}
+
 # The search hotkey (Ctrl+Alt+F here) opens the search dialog; in /view the entry editor
 # refuses with 869; the about box opens from command 41.
 scenario_finder_dialogs() {
@@ -511,11 +528,10 @@ scenario_finder_dialogs() {
     printf '[Tab_Main]\nMain_Total = 1\n'; entry Main 0 'C:\nowhere\alpha.exe'; printf '\n'; } | write_ini
   start_zelk || return
   sleep 0.5
-  xdotool key ctrl+alt+f
-  text=$(driver box 10 2)
-  case "$text" in *"ファイル名、コメントに含まれる文字列"*) ;; *) fail "the search hotkey: got '$text'" ;; esac
+  driver keys 0x11+0x12+0x46 >/dev/null   # SendInput, as a user types it
+  close_dialog 検索ダイアログ || fail "the search hotkey opened no search dialog"
   driver post 0x111 41 0 >/dev/null
-  check "about box" "$(driver box 10 2)" "連絡先"
+  close_dialog バージョン情報 || fail "command 41 opened no about box"
   close_zelk
   check "hotkey kept" "$(saved_value DialogSearchHotKey)" "$((0x46 | 0x600))"
   start_zelk /view || return
