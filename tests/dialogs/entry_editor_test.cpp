@@ -12,6 +12,7 @@
 #include "finder_fixture.h"
 #include "model/item_fill.h"
 #include "model/item_store.h"
+#include "support/drops.h"
 #include "support/restore_globals.h"
 #include "support/test_files.h"
 #include "ui/grid_scroll.h"
@@ -218,6 +219,30 @@ TEST_F(EntryEditorTest, TypedQuotesAreRefusedInPathAndFolderButNotInTheParameter
         SendMessageA(field, WM_CHAR, 'c', 0);
         EXPECT_EQ(editor.get(id), id == IDC_EDIT_ARGUMENTS ? "ab\"c" : "abc") << id;
     }
+}
+
+TEST_F(EntryEditorTest, DropsReplaceThePathAppendParametersAndTakeOnlyFoldersAsWorkingFolder)
+{
+    addMarkedEntry(folder + "\\one\\tool.txt");
+    Editor editor(window, 0, 0);
+    auto drop = [&](int id, const std::vector<std::string>& names) {
+        SendMessageA(GetDlgItem(editor.dialog, id), WM_DROPFILES, reinterpret_cast<WPARAM>(makeDrop(names)), 0);
+    };
+    const std::string spaced = folder + "\\two\\a b.txt";
+    drop(IDC_EDIT_PATH, {folder + "\\two\\renamed.txt", folder + "\\two\\tool.txt"});
+    EXPECT_EQ(editor.get(IDC_EDIT_PATH), folder + "\\two\\renamed.txt");
+
+    drop(IDC_EDIT_ARGUMENTS, {folder + "\\two\\tool.txt", spaced});
+    EXPECT_EQ(editor.get(IDC_EDIT_ARGUMENTS), "-old " + folder + "\\two\\tool.txt \"" + spaced + "\"");
+    // A file that no longer fits ends the appending; what fitted before it stays.
+    editor.set(IDC_EDIT_ARGUMENTS, std::string(490, 'p'));
+    drop(IDC_EDIT_ARGUMENTS, {"C:\\x.txt", "C:\\a-name-too-long-for-the-rest.txt", "C:\\y.txt"});
+    EXPECT_EQ(editor.get(IDC_EDIT_ARGUMENTS), std::string(490, 'p') + " C:\\x.txt");
+
+    drop(IDC_EDIT_FOLDER, {folder + "\\two\\tool.txt"});
+    EXPECT_EQ(editor.get(IDC_EDIT_FOLDER), folder);
+    drop(IDC_EDIT_FOLDER, {folder + "\\two"});
+    EXPECT_EQ(editor.get(IDC_EDIT_FOLDER), folder + "\\two");
 }
 
 TEST_F(EntryEditorTest, CountAndCommentBeyondTheirRangeAreCutOrClamped)
