@@ -44,3 +44,8 @@ bool systemProcessImagePath(DWORD processId, char* path, DWORD capacity)
 {
     return processImagePath(processId, path, capacity);
 }
+
+BOOL systemChooseColour(CHOOSECOLORA* choice)
+{
+    return ChooseColorA(choice);
+}

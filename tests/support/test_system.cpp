@@ -53,6 +53,11 @@ bool systemProcessImagePath(DWORD processId, char* path, DWORD capacity)
                                                        : processImagePath(processId, path, capacity);
 }
 
+BOOL systemChooseColour(CHOOSECOLORA* choice)
+{
+    return TestSystemInUse.chooseColour != nullptr ? TestSystemInUse.chooseColour(choice) : FALSE;
+}
+
 BOOL cacheOpenFileDialog(OPENFILENAMEA* dialog)
 {
     return TestSystemInUse.openFileDialog != nullptr ? TestSystemInUse.openFileDialog(dialog) : FALSE;
