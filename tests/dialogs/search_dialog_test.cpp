@@ -124,6 +124,29 @@ TEST_F(SearchDialogTest, ADoubleClickStartsTheHitButAfterASortAnOldHitGives830)
     EXPECT_EQ(shell.calls().size(), 1u);
 }
 
+TEST_F(SearchDialogTest, EnterSearchesFromTheFieldAndStartsTheChosenHitFromTheList)
+{
+    RecordingShell shell;
+    const std::string folder = freshFolder(currentFolder(), "search_enter");
+    ASSERT_FALSE(folder.empty());
+    ASSERT_TRUE(writeFileBytes(folder + "\\enter.txt", "x"));
+    addTabs({"Main"});
+    addEntry(0, (folder + "\\enter.txt").c_str());
+    SearchDialog dialog(window);
+    ShowWindow(dialog.get(), SW_SHOWNOACTIVATE);
+    dialog.setText(IDC_SEARCH_QUERY, "ENTER");
+    SetFocus(dialog.control(IDC_SEARCH_QUERY));
+    SendMessageA(dialog.get(), WM_COMMAND, IDOK, 0);
+    ASSERT_EQ(dialog.lineCount(IDC_SEARCH_RESULTS), 1);
+    // With hits, the focus moves on to the list, where Enter starts the chosen line.
+    EXPECT_EQ(GetFocus(), dialog.control(IDC_SEARCH_RESULTS));
+    EXPECT_TRUE(shell.calls().empty());
+    SendMessageA(dialog.control(IDC_SEARCH_RESULTS), LB_SETCURSEL, 0, 0);
+    SendMessageA(dialog.get(), WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(shell.waitForCalls(1, 20000));
+    EXPECT_EQ(shell.calls()[0].file, folder + "\\enter.txt");
+}
+
 TEST_F(SearchDialogTest, ATextLongerThanItsBufferIsCutAtACharacterBoundary)
 {
     SearchDialog dialog(window);
