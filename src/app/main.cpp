@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/cache_hooks.h"
+#include "app/dialog_parts.h"
 #include "app/finder_parts.h"
 #include "app/grid_parts.h"
 #include "app/hook_parts.h"
@@ -16,6 +17,7 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     installCacheHooks();
+    installDialogParts();
     installGridParts();
     installHookLibraryParts();
     installPopupParts();

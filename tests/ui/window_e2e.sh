@@ -899,6 +899,10 @@ scenario_read_only_folder() {
   unmount_disk
 }
 
+# Scenarios of other areas, in files that use the helpers above.
+for file in ${ZELK_E2E_SCENARIO_FILES:-}; do
+  source "$file"
+done
 
 for scenario in "${scenarios[@]}"; do
   declare -F "scenario_$scenario" >/dev/null || { echo "unknown scenario $scenario"; exit 2; }
