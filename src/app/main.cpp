@@ -11,6 +11,7 @@
 #include "app/hook_parts.h"
 #include "app/popup_parts.h"
 #include "app/run_windows.h"
+#include "app/schedule_parts.h"
 #include "app/tabback_parts.h"
 #include "app/startup.h"
 
@@ -23,6 +24,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installPopupParts();
     installFinderParts();
     installTabBackgroundParts();
+    installScheduleParts();
     StartupStages stages;
     stages.runWindows = runWindows;
     StartupResult result = runStartup(instance, __argc, __argv, stages);

@@ -96,6 +96,16 @@ int32_t timerLaunchCount(TimerLaunchList& list)
     return list.Count;
 }
 
+void forEachWatchedHandle(TimerLaunchList& list, void (*use)(void* handle, void* context), void* context)
+{
+    Guard guard(list.Lock);
+    for (int32_t i = 0; i < list.Count; ++i) {
+        if (list.Entries[i].ProcessHandle != nullptr) {
+            use(list.Entries[i].ProcessHandle, context);
+        }
+    }
+}
+
 int32_t takeAllTimerLaunches(TimerLaunchList& list, TimerLaunch (&out)[TimerLaunchCapacity])
 {
     Guard guard(list.Lock);

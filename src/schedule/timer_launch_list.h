@@ -55,6 +55,9 @@ bool removeTimerLaunchBySerial(TimerLaunchList& list, uint32_t serial, TimerLaun
 // (the caller keeps the handle then).
 bool setTimerLaunchHandle(TimerLaunchList& list, uint32_t serial, void* handle);
 int32_t timerLaunchCount(TimerLaunchList& list);
+// Calls use(handle, context) for every reservation whose process is open, all under the
+// list's lock: no handle is closed meanwhile, so use may copy it.
+void forEachWatchedHandle(TimerLaunchList& list, void (*use)(void* handle, void* context), void* context);
 
 // Takes the whole list out (for dropping it at shutdown): copies the entries to out and
 // empties the list; returns how many there were.

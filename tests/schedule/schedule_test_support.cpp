@@ -19,10 +19,11 @@ bool startHelper(HelperProcess& helper, DWORD lifetime)
                   InterlockedIncrement(&serial));
     helper.stopEvent = name;
     helper.stop = CreateEventA(nullptr, TRUE, FALSE, name);
-    std::string command = "\"" + waitHelperPath() + "\" " + std::to_string(lifetime) + " " + name;
+    char command[MAX_PATH + 128];
+    std::snprintf(command, sizeof command, "\"%s\" %lu %s", waitHelperPath().c_str(), lifetime, name);
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
-    return CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+    return CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                           &helper.info) != FALSE;
 }
 
