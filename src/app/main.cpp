@@ -14,6 +14,7 @@
 #include "app/schedule_parts.h"
 #include "app/tabback_parts.h"
 #include "app/startup.h"
+#include "app/states_parts.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
@@ -23,6 +24,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installHookLibraryParts();
     installPopupParts();
     installFinderParts();
+    installStatesParts();
     installTabBackgroundParts();
     installScheduleParts();
     StartupStages stages;

@@ -45,6 +45,11 @@ bool systemProcessImagePath(DWORD processId, char* path, DWORD capacity)
     return processImagePath(processId, path, capacity);
 }
 
+BOOL systemNotifyIcon(DWORD message, NOTIFYICONDATAA* data)
+{
+    return Shell_NotifyIconA(message, data);
+}
+
 BOOL systemChooseColour(CHOOSECOLORA* choice)
 {
     return ChooseColorA(choice);

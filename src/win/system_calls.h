@@ -5,6 +5,7 @@
 // library links its own definitions of these functions in place of this file's.
 
 #include <windows.h>
+#include <shellapi.h>
 #include <commdlg.h>
 #include <shlobj.h>
 
@@ -20,5 +21,7 @@ bool systemUserIsAdministrator();
 LPITEMIDLIST systemBrowseForFolder(BROWSEINFOA* info);
 // The program file of a running process (process_image.h); false when it cannot be told.
 bool systemProcessImagePath(DWORD processId, char* path, DWORD capacity);
+// The notification-area icon (Shell_NotifyIconA).
+BOOL systemNotifyIcon(DWORD message, NOTIFYICONDATAA* data);
 // ChooseColorA; FALSE when the user cancelled.
 BOOL systemChooseColour(CHOOSECOLORA* choice);

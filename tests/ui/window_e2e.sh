@@ -904,6 +904,8 @@ for file in ${ZELK_E2E_SCENARIO_FILES:-}; do
   source "$file"
 done
 
+source "$ZELK_SOURCE_DIR/tests/ui/states_scenarios.sh"
+
 for scenario in "${scenarios[@]}"; do
   declare -F "scenario_$scenario" >/dev/null || { echo "unknown scenario $scenario"; exit 2; }
 done
