@@ -6,6 +6,7 @@
 
 #include "app/cache_hooks.h"
 #include "app/dialog_parts.h"
+#include "app/finder_parts.h"
 #include "app/grid_parts.h"
 #include "app/hook_parts.h"
 #include "app/popup_parts.h"
@@ -24,6 +25,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installHookLibraryParts();
     installPopupParts();
     installSyncParts();
+    installFinderParts();
     installStatesParts();
     installTabBackgroundParts();
     installScheduleParts();
