@@ -6,12 +6,16 @@
 
 #include "app/cache_hooks.h"
 #include "app/dialog_parts.h"
+#include "app/finder_parts.h"
 #include "app/grid_parts.h"
 #include "app/hook_parts.h"
 #include "app/popup_parts.h"
 #include "app/run_windows.h"
+#include "app/schedule_parts.h"
 #include "app/tabback_parts.h"
 #include "app/startup.h"
+#include "app/sync_parts.h"
+#include "app/states_parts.h"
 #include "app/withrun_parts.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
@@ -21,7 +25,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installGridParts();
     installHookLibraryParts();
     installPopupParts();
+    installSyncParts();
+    installFinderParts();
+    installStatesParts();
     installTabBackgroundParts();
+    installScheduleParts();
     installWithRunParts();
     StartupStages stages;
     stages.runWindows = runWindows;

@@ -2,6 +2,7 @@
 
 #include "app/dialog_parts.h"
 #include "app/lifecycle.h"
+#include "app/schedule_parts.h"
 #include "app/window_timers.h"
 #include "app/withrun_parts.h"
 #include "cache/icon_commands.h"
@@ -62,7 +63,8 @@ void entryCommand(HWND window, int command)
 {
     int32_t tab = 0;
     int32_t position = 0;
-    if (runDialogItemCommand(window, command) || runWithRunItemCommand(window, command)) {
+    if (runDialogItemCommand(window, command) || runScheduleEntryCommand(window, command) ||
+        runWithRunItemCommand(window, command)) {
         return;
     }
     if (command < 1030 || command > 1033) {

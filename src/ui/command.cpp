@@ -53,17 +53,12 @@ void timerLaunchCommand(HWND window) { runPartCommand(WindowParts.openTimerLaunc
 void linkedLaunchCommand(HWND window) { runPartCommand(WindowParts.openLinkedLaunches, window); }
 void helpCommand(HWND window) { openHelp(window); }
 void aboutCommand(HWND window) { runPartCommand(WindowParts.openAbout, window); }
+void editEntryCommand(HWND window) { runPartCommand(WindowParts.editEntry, window); }
 void runAsAdministratorCommand(HWND window) { runPartCommand(WindowParts.launchSelectedAsAdministrator, window); }
 void alwaysAdministratorCommand(HWND window) { runPartCommand(WindowParts.toggleAlwaysAdministrator, window); }
 void verifySignatureCommand(HWND window) { runPartCommand(WindowParts.verifySignature, window); }
-void hideWindowCommand(HWND window)
-{
-    if (WindowParts.hideMainWindow != nullptr) {
-        WindowParts.hideMainWindow(window);
-    } else {
-        ShowWindow(window, SW_HIDE);
-    }
-}
+// The caption's close button hides the window; the command takes the same way.
+void hideWindowCommand(HWND window) { PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
 void topMostCommand(HWND window) { runPartCommand(WindowParts.toggleTopMost, window); }
 void moveLockCommand(HWND window) { runPartCommand(WindowParts.toggleMoveLock, window); }
 void sizeLockCommand(HWND window) { runPartCommand(WindowParts.toggleSizeLock, window); }
@@ -136,7 +131,7 @@ const CommandEntry MainCommandTable[MainCommandCount] = {
     {1026, itemCommand<1026>},
     {1048, itemCommand<1048>},
     {1027, itemCommand<1027>},
-    {1029, itemCommand<1029>},
+    {1029, editEntryCommand},
     {1049, itemCommand<1049>},
     {1050, itemCommand<1050>},
     {1054, itemCommand<1054>},

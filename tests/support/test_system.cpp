@@ -5,6 +5,7 @@
 #include "cache/system_calls.h"
 #include "launch/system_calls.h"
 #include "win/system_calls.h"
+#include "win/process_image.h"
 #include "win/system_facts.h"
 #include "win/windows_version.h"
 
@@ -39,6 +40,17 @@ bool systemUserIsAdministrator()
 {
     return TestSystemInUse.userIsAdministrator != nullptr ? TestSystemInUse.userIsAdministrator()
                                                           : isUserAdministrator();
+}
+
+LPITEMIDLIST systemBrowseForFolder(BROWSEINFOA* info)
+{
+    return TestSystemInUse.browseForFolder != nullptr ? TestSystemInUse.browseForFolder(info) : nullptr;
+}
+
+bool systemProcessImagePath(DWORD processId, char* path, DWORD capacity)
+{
+    return TestSystemInUse.processImagePath != nullptr ? TestSystemInUse.processImagePath(processId, path, capacity)
+                                                       : processImagePath(processId, path, capacity);
 }
 
 BOOL systemChooseColour(CHOOSECOLORA* choice)
@@ -139,4 +151,11 @@ void RecordingMessageBoxes::clear()
 {
     std::lock_guard<std::mutex> guard(BoxLock);
     Boxes.clear();
+}
+
+// Left empty, the icon is taken without being shown: a tray window on the shared display
+// would appear in other tests' pictures.
+BOOL systemNotifyIcon(DWORD message, NOTIFYICONDATAA* data)
+{
+    return TestSystemInUse.notifyIcon != nullptr ? TestSystemInUse.notifyIcon(message, data) : TRUE;
 }

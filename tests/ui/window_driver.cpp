@@ -35,6 +35,10 @@
 //   window_driver choose TITLE ID INDEX    selects line INDEX of combo box ID of that dialog
 //   window_driver hold                 keeps a 1 x 1 window "ZelkE2EHold" open until killed, so
 //                                      that Wine's desktop stays up between the program's runs
+//   window_driver rect                 prints "left top right bottom" of the main window
+//   window_driver alpha                prints the main window's layered opacity (or "none")
+//   window_driver front S              shows a window "ZelkE2EFront" in front with the focus for
+//                                      S seconds (prints "front" once it has it)
 // Numbers may be decimal or 0x hexadecimal. Exit code 1 when the window is not there.
 #include <windows.h>
 #include <commctrl.h>
@@ -289,6 +293,23 @@ int pressInDialog(HWND window, const char* title, double seconds, int button)
                               : (PostMessageA(dialog, WM_COMMAND, button, 0) ? 0 : 1);
 }
 
+// A window of its own in front, taking the focus from the launcher.
+int front(double seconds)
+{
+    HWND window = CreateWindowExA(0, "STATIC", "ZelkE2EFront", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 700, 600, 200, 120,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (window == nullptr) {
+        return 1;
+    }
+    SetForegroundWindow(window);
+    SetActiveWindow(window);
+    SetFocus(window);
+    printf("front\n");
+    fflush(stdout);
+    pump(static_cast<DWORD>(seconds * 1000));
+    return 0;
+}
+
 BOOL CALLBACK printMenu(HWND window, LPARAM)
 {
     char name[32];
@@ -309,6 +330,22 @@ int main(int argc, char** argv)
     std::string command = argv[1];
     if (command == "hold") {
         return hold();
+    }
+    // Files made by a Windows program: Wine reports their changes to a watching program
+    // reliably, also in a burst (changes made on the Unix side now and then go missing).
+    if (command == "files" && argc >= 5) {  // files FOLDER PREFIX COUNT: PREFIX1.exe ...
+        for (long i = 1; i <= number(argv[4]); ++i) {
+            std::string path = std::string(argv[2]) + "\\" + argv[3] + std::to_string(i) + ".exe";
+            HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+            if (file == INVALID_HANDLE_VALUE) {
+                return 1;
+            }
+            CloseHandle(file);
+        }
+        return 0;
+    }
+    if (command == "move" && argc >= 4) {
+        return MoveFileA(argv[2], argv[3]) ? 0 : 1;
     }
     if (command == "keys") {
         for (int i = 2; i < argc; ++i) {
@@ -339,6 +376,9 @@ int main(int argc, char** argv)
         fflush(stdout);
         pump(static_cast<DWORD>(atof(argv[4]) * 1000));
         return 0;
+    }
+    if (command == "front" && argc >= 3) {
+        return front(atof(argv[2]));
     }
     if (command == "wait" || command == "gone") {
         double seconds = argc > 2 ? atof(argv[2]) : 10;
@@ -412,6 +452,24 @@ int main(int argc, char** argv)
     if (command == "key" && argc >= 3) {
         return PostMessageA(window, WM_KEYDOWN, number(argv[2]), 1) ? 0 : 1;
     }
+    if (command == "rect") {
+        RECT place;
+        if (!GetWindowRect(window, &place)) {
+            return 1;
+        }
+        printf("%ld %ld %ld %ld\n", place.left, place.top, place.right, place.bottom);
+        return 0;
+    }
+    if (command == "alpha") {
+        BYTE alpha = 0;
+        DWORD flags = 0;
+        if (GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) && (flags & LWA_ALPHA) != 0) {
+            printf("%d\n", alpha);
+        } else {
+            printf("none\n");
+        }
+        return 0;
+    }
     if (command == "visible") {
         printf("%d\n", IsWindowVisible(window) ? 1 : 0);
         return 0;
@@ -449,6 +507,17 @@ int main(int argc, char** argv)
         if (mapping != nullptr) {
             CloseHandle(mapping);
         }
+        return 0;
+    }
+    if (command == "scroll") {  // the grid scroll bar's range maximum and page
+        HWND bar = FindWindowExA(window, nullptr, "ScrollBar", nullptr);
+        SCROLLINFO info = {};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE;
+        if (bar == nullptr || !GetScrollInfo(bar, SB_CTL, &info)) {
+            return 1;
+        }
+        printf("%d %u\n", info.nMax, info.nPage);
         return 0;
     }
     if (command == "menu") {
