@@ -33,3 +33,8 @@ bool systemUserIsAdministrator()
 {
     return isUserAdministrator();
 }
+
+LPITEMIDLIST systemBrowseForFolder(BROWSEINFOA* info)
+{
+    return SHBrowseForFolderA(info);
+}

@@ -1,10 +1,11 @@
 #pragma once
 // The calls through which the program asks the user or the machine something a test must
 // answer instead: message boxes, the keyboard's state, the Windows version, desktop
-// composition and the two facts start-up checks. In the program each is a plain call of the system; the test support
+// composition, the two facts start-up checks and the folder browser. In the program each is a plain call of the system; the test support
 // library links its own definitions of these functions in place of this file's.
 
 #include <windows.h>
+#include <shlobj.h>
 
 int systemMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
 SHORT systemKeyState(int key);
@@ -14,3 +15,5 @@ int systemVersionCode();
 bool systemCompositionEnabled();
 bool systemRunsUnderWine();
 bool systemUserIsAdministrator();
+// The shell's folder browser (SHBrowseForFolderA): the chosen item list, or nullptr.
+LPITEMIDLIST systemBrowseForFolder(BROWSEINFOA* info);

@@ -41,6 +41,11 @@ bool systemUserIsAdministrator()
                                                           : isUserAdministrator();
 }
 
+LPITEMIDLIST systemBrowseForFolder(BROWSEINFOA* info)
+{
+    return TestSystemInUse.browseForFolder != nullptr ? TestSystemInUse.browseForFolder(info) : nullptr;
+}
+
 BOOL cacheOpenFileDialog(OPENFILENAMEA* dialog)
 {
     return TestSystemInUse.openFileDialog != nullptr ? TestSystemInUse.openFileDialog(dialog) : FALSE;

@@ -2,13 +2,14 @@
 // What the program's system calls answer in a test. The support library defines the
 // functions of win/system_calls.h, cache/system_calls.h and launch/system_calls.h; each asks
 // TestSystemInUse first. Left empty, a message box is answered IDOK without being shown, a
-// file dialog is cancelled, desktop composition is off (so pictures do not depend on the
+// file dialog or the folder browser is cancelled, desktop composition is off (so pictures do not depend on the
 // machine), and the keyboard, the version, the start-up facts and the shell are the
 // system's. Restore what a test changes with RestoreGlobals.
 
 #include <windows.h>
 #include <commdlg.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct TestSystem {
     BOOL(WINAPI* openFileDialog)(OPENFILENAMEA* dialog) = nullptr;
     BOOL(WINAPI* saveFileDialog)(OPENFILENAMEA* dialog) = nullptr;
     BOOL(WINAPI* shellExecute)(SHELLEXECUTEINFOA* info) = nullptr;
+    LPITEMIDLIST (*browseForFolder)(BROWSEINFOA* info) = nullptr;
 };
 extern TestSystem TestSystemInUse;
 
