@@ -1,1 +1,38 @@
 # The sync settings dialogs, the one-off walk and the Ctrl drop.
+zelk_test(sync_dialog_rules_tests CORE SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/explored_rules_test.cpp
+  DEPS zelk_sync_dialogs_core)
+
+# The dialogs driven as a user would, on a real main window and real folders.
+zelk_test(sync_dialogs_tests RESOURCES SOURCES
+  ${CMAKE_SOURCE_DIR}/tests/ui/window_fixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_script.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sync_dialogs_fixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sync_settings_dialog_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sync_now_dialog_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sync_folder_drop_test.cpp
+  DEPS zelk_app_wiring ole32 uuid shell32)
+
+if(ZELK_WINDOWS)
+  # A tree whose inner folder links back to its parent (the walk must end by path length).
+  set(loop_tree ${CMAKE_CURRENT_BINARY_DIR}/loop_tree)
+  file(MAKE_DIRECTORY ${loop_tree}/inner)
+  file(TOUCH ${loop_tree}/inner/a.exe)
+  if(NOT EXISTS ${loop_tree}/inner/back)
+    file(CREATE_LINK ${loop_tree} ${loop_tree}/inner/back SYMBOLIC)
+    # Without a window manager Wine waits two seconds for each managed window it hides (every
+  # dialog's end) to be withdrawn; the test program's windows are made unmanaged first.
+  add_test(NAME wine.sync_dialogs_unmanaged_windows
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-run.sh reg add
+            "HKCU\\Software\\Wine\\AppDefaults\\sync_dialogs_tests.exe\\X11 Driver" /v Managed /t REG_SZ /d N /f)
+  set_tests_properties(wine.sync_dialogs_unmanaged_windows PROPERTIES LABELS wine FIXTURES_SETUP sync_dialog_windows)
+  set_tests_properties(wine.sync_dialogs_tests PROPERTIES FIXTURES_REQUIRED sync_dialog_windows)
+endif()
+  # Without a window manager Wine waits two seconds for each managed window it hides (every
+  # dialog's end) to be withdrawn; the test program's windows are made unmanaged first.
+  add_test(NAME wine.sync_dialogs_unmanaged_windows
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-run.sh reg add
+            "HKCU\\Software\\Wine\\AppDefaults\\sync_dialogs_tests.exe\\X11 Driver" /v Managed /t REG_SZ /d N /f)
+  set_tests_properties(wine.sync_dialogs_unmanaged_windows PROPERTIES LABELS wine FIXTURES_SETUP sync_dialog_windows)
+  set_tests_properties(wine.sync_dialogs_tests PROPERTIES FIXTURES_REQUIRED sync_dialog_windows)
+endif()
