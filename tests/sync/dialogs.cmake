@@ -36,3 +36,12 @@ endif()
   set_tests_properties(wine.sync_dialogs_unmanaged_windows PROPERTIES LABELS wine FIXTURES_SETUP sync_dialog_windows)
   set_tests_properties(wine.sync_dialogs_tests PROPERTIES FIXTURES_REQUIRED sync_dialog_windows)
 endif()
+
+if(ZELK_WINDOWS)
+  # The Ctrl drop end to end: the real zelk.exe, an X drop with Ctrl held, the boxes and the
+  # dialog answered from another process (scenarios in e2e_scenarios.sh).
+  add_test(NAME wine.sync_dialogs_e2e
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/ui/window_e2e.sh sync_ctrl_drop)
+  set_tests_properties(wine.sync_dialogs_e2e PROPERTIES LABELS wine RUN_SERIAL TRUE TIMEOUT 240
+    ENVIRONMENT "ZELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELK_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endif()

@@ -803,6 +803,10 @@ scenario_read_only_folder() {
 }
 
 
+# Scenarios of other areas that drive the same window.
+for more in "$ZELK_SOURCE_DIR"/tests/*/e2e_scenarios.sh; do
+  [ -f "$more" ] && source "$more"
+done
 for scenario in "${scenarios[@]}"; do
   declare -F "scenario_$scenario" >/dev/null || { echo "unknown scenario $scenario"; exit 2; }
 done
