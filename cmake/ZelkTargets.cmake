@@ -35,13 +35,43 @@ function(zelk_library name)
   endif()
 endfunction()
 
+# GoogleTest's headers, parsed once per build instead of once per test source (they are
+# most of a test file's compile time). Every test executable reuses this precompiled header.
+function(zelk_test_pch)
+  if(TARGET zelk_test_pch)
+    return()
+  endif()
+  add_library(zelk_test_pch OBJECT ${CMAKE_SOURCE_DIR}/tests/support/test_pch.cpp)
+  zelk_charset(zelk_test_pch)
+  target_link_libraries(zelk_test_pch PRIVATE gmock gtest)
+  target_precompile_headers(zelk_test_pch PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+endfunction()
+
+# GCC 12 loses the system-header mark of libstdc++'s string code when it comes from a
+# precompiled header and then reports its inlined copies as out of bounds or overflowing; the same
+# sources compile without a warning when the header is parsed normally.
+function(zelk_test_pch_warnings target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-array-bounds>
+                                             $<$<COMPILE_LANGUAGE:CXX>:-Wno-stringop-overflow>
+                                             $<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict>)
+  endif()
+endfunction()
+
+# zelk_test(name [CORE] [RESOURCES] [PRIVATE] SOURCES... DEPS... [WORKDIR d] [TIMEOUT s])
+# PRIVATE runs the Windows test in a Wine environment of its own (tools/wine-private.sh):
+# for tests that read the screen back, take the focus or use the drives, which would
+# otherwise have to run alone.
 function(zelk_test name)
-  cmake_parse_arguments(A "CORE;RESOURCES" "WORKDIR;TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "CORE;RESOURCES;PRIVATE" "WORKDIR;TIMEOUT" "SOURCES;DEPS" ${ARGN})
   if(NOT A_CORE AND NOT ZELK_WINDOWS)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
   zelk_charset(${name})
+  zelk_test_pch()
+  target_precompile_headers(${name} REUSE_FROM zelk_test_pch)
+  zelk_test_pch_warnings(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPS} gmock gtest_main)
   # Windows tests answer the program's system calls themselves (tests/support).
@@ -64,9 +94,32 @@ function(zelk_test name)
   else()
     set(label native)
   endif()
-  add_test(NAME ${label}.${name} COMMAND ${name} WORKING_DIRECTORY ${A_WORKDIR})
+  if(A_PRIVATE AND ZELK_WINDOWS)
+    add_test(NAME ${label}.${name}
+      COMMAND bash ${CMAKE_SOURCE_DIR}/tools/wine-private.sh bash ${CMAKE_SOURCE_DIR}/tools/wine-run.sh
+              $<TARGET_FILE:${name}>
+      WORKING_DIRECTORY ${A_WORKDIR})
+  else()
+    add_test(NAME ${label}.${name} COMMAND ${name} WORKING_DIRECTORY ${A_WORKDIR})
+  endif()
   set_tests_properties(${label}.${name} PROPERTIES LABELS ${label} TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "GTEST_COLOR=no;ZELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELK_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
+
+# zelk_e2e_test(name COMMAND program-or-script... [TIMEOUT s])
+# A test that drives the real program under Wine, in a Wine environment of its own
+# (tools/wine-private.sh), so that end-to-end groups run beside each other.
+function(zelk_e2e_test name)
+  if(NOT ZELK_WINDOWS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "TIMEOUT" "COMMAND" ${ARGN})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  add_test(NAME wine.${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tools/wine-private.sh ${A_COMMAND})
+  set_tests_properties(wine.${name} PROPERTIES LABELS "wine;e2e" TIMEOUT ${A_TIMEOUT}
+    ENVIRONMENT "ZELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELK_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 
 function(zelk_fuzz name)

@@ -13,14 +13,16 @@ zelk_wine_env() {
   zelk_make_locale || { say "could not create the ja_JP.UTF-8 locale"; return 1; }
   # Wine alone gets the Japanese locale (tools/wine-run.sh); the shell keeps its own.
   export ZELK_WINE_LOCALE=ja_JP.UTF-8
-  export WINEPREFIX=$ZELK_BUILD/wineprefix
+  # tools/wine-private.sh gives one command a copy of the prefix and drives of its own.
+  local home=${ZELK_WINE_PRIVATE:-$ZELK_BUILD}
+  export WINEPREFIX=$home/wineprefix
   export WINEARCH=win64
   export WINEDEBUG=${WINEDEBUG:--all}
   # No Mono or Gecko installer dialogs: the program needs neither.
   export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-  export ZELK_DRIVE_CDROM=$ZELK_BUILD/drives/cdrom
-  export ZELK_DRIVE_REMOVABLE=$ZELK_BUILD/drives/removable
-  export ZELK_DRIVE_SECOND=$ZELK_BUILD/drives/second
+  export ZELK_DRIVE_CDROM=$home/drives/cdrom
+  export ZELK_DRIVE_REMOVABLE=$home/drives/removable
+  export ZELK_DRIVE_SECOND=$home/drives/second
 }
 
 zelk_free_display() {
@@ -45,6 +47,19 @@ zelk_start_xvfb() {
   done
   export DISPLAY=":$n"
   xdotool getdisplaygeometry >/dev/null 2>&1 || { say "Xvfb did not start"; return 1; }
+  zelk_start_wm_state
+}
+
+# Our test displays have no window manager, so nothing sets the WM_STATE property Wine
+# waits for when it hides a window (two seconds each time); tools/wm_state.c does.
+zelk_start_wm_state() {
+  local tool=$ZELK_BUILD/tools/wm_state source=$ZELK_ROOT/tools/wm_state.c
+  if [ ! -x "$tool" ] || [ "$source" -nt "$tool" ]; then
+    mkdir -p "$ZELK_BUILD/tools"
+    cc -O2 -o "$tool.new" "$source" -lX11 && mv "$tool.new" "$tool" || { say "wm_state did not build"; return 1; }
+  fi
+  "$tool" </dev/null >/dev/null 2>&1 &
+  ZELK_STARTED_WM_STATE=$!
 }
 
 zelk_reg_file() {
@@ -77,6 +92,7 @@ zelk_make_prefix() {
 zelk_wine_up() {
   zelk_wine_env || return 1
   ZELK_STARTED_XVFB=
+  ZELK_STARTED_WM_STATE=
   ZELK_STARTED_WINESERVER=
   if [ -z "${DISPLAY:-}" ] || ! xdotool getdisplaygeometry >/dev/null 2>&1; then
     zelk_start_xvfb || return 1
@@ -95,7 +111,7 @@ zelk_wine_up() {
   # Start Wine's own services now, detached from our output: started by the first test
   # instead, they would inherit its stdout and keep CTest waiting for the pipe to close.
   LC_ALL=$ZELK_WINE_LOCALE wine wineboot </dev/null >/dev/null 2>&1
-  export ZELK_STARTED_XVFB ZELK_STARTED_WINESERVER
+  export ZELK_STARTED_XVFB ZELK_STARTED_WINESERVER ZELK_STARTED_WM_STATE
 }
 
 # Prints something when a wineserver already serves this prefix.
@@ -111,10 +127,15 @@ zelk_wine_down() {
     wineserver -w >/dev/null 2>&1
     wait "$ZELK_STARTED_WINESERVER" 2>/dev/null
   fi
+  if [ -n "${ZELK_STARTED_WM_STATE:-}" ]; then
+    kill "$ZELK_STARTED_WM_STATE" 2>/dev/null
+    wait "$ZELK_STARTED_WM_STATE" 2>/dev/null
+  fi
   if [ -n "${ZELK_STARTED_XVFB:-}" ]; then
     kill "$ZELK_STARTED_XVFB" 2>/dev/null
     wait "$ZELK_STARTED_XVFB" 2>/dev/null
   fi
   ZELK_STARTED_WINESERVER=
   ZELK_STARTED_XVFB=
+  ZELK_STARTED_WM_STATE=
 }

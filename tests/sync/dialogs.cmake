@@ -20,28 +20,10 @@ if(ZELK_WINDOWS)
   file(TOUCH ${loop_tree}/inner/a.exe)
   if(NOT EXISTS ${loop_tree}/inner/back)
     file(CREATE_LINK ${loop_tree} ${loop_tree}/inner/back SYMBOLIC)
-    # Without a window manager Wine waits two seconds for each managed window it hides (every
-  # dialog's end) to be withdrawn; the test program's windows are made unmanaged first.
-  add_test(NAME wine.sync_dialogs_unmanaged_windows
-    COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-run.sh reg add
-            "HKCU\\Software\\Wine\\AppDefaults\\sync_dialogs_tests.exe\\X11 Driver" /v Managed /t REG_SZ /d N /f)
-  set_tests_properties(wine.sync_dialogs_unmanaged_windows PROPERTIES LABELS wine FIXTURES_SETUP sync_dialog_windows)
-  set_tests_properties(wine.sync_dialogs_tests PROPERTIES FIXTURES_REQUIRED sync_dialog_windows)
-endif()
-  # Without a window manager Wine waits two seconds for each managed window it hides (every
-  # dialog's end) to be withdrawn; the test program's windows are made unmanaged first.
-  add_test(NAME wine.sync_dialogs_unmanaged_windows
-    COMMAND ${CMAKE_SOURCE_DIR}/tools/wine-run.sh reg add
-            "HKCU\\Software\\Wine\\AppDefaults\\sync_dialogs_tests.exe\\X11 Driver" /v Managed /t REG_SZ /d N /f)
-  set_tests_properties(wine.sync_dialogs_unmanaged_windows PROPERTIES LABELS wine FIXTURES_SETUP sync_dialog_windows)
-  set_tests_properties(wine.sync_dialogs_tests PROPERTIES FIXTURES_REQUIRED sync_dialog_windows)
-endif()
+  endif()
 
-if(ZELK_WINDOWS)
   # The Ctrl drop end to end: the real zelk.exe, an X drop with Ctrl held, the boxes and the
   # dialog answered from another process (scenarios in e2e_scenarios.sh).
-  add_test(NAME wine.sync_dialogs_e2e
+  zelk_e2e_test(sync_dialogs_e2e TIMEOUT 300
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/ui/window_e2e.sh sync_ctrl_drop)
-  set_tests_properties(wine.sync_dialogs_e2e PROPERTIES LABELS wine RUN_SERIAL TRUE TIMEOUT 240
-    ENVIRONMENT "ZELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELK_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endif()

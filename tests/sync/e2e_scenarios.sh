@@ -2,8 +2,11 @@
 # file): real X drops with Ctrl held, message boxes and dialogs answered from another process.
 
 # Drops the given Unix paths on the grid with Ctrl held; the drop runs in the background
-# (its handler waits for the box) and ctrl_drop_done lets Ctrl go and waits for it.
+# (its handler waits for the box) and ctrl_drop_done lets Ctrl go and waits for it. A click
+# first gives the window the keyboard, whose state the drop handler reads.
 ctrl_drop() {
+  xdotool mousemove $((origin_x + 100)) $((origin_y + 100)) click 1
+  sleep 0.3
   xdotool keydown ctrl
   "$work/xdnd_drop" "$xwindow" $((origin_x + 100)) $((origin_y + 100)) "$@" &
   dropper=$!

@@ -13,7 +13,8 @@ zelk_test(ui_render_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/render_layer_test.cpp
   DEPS zelk_ui_grid)
 
-zelk_test(ui_grid_window_tests RESOURCES SOURCES
+# The grid's pictures are read back from the screen: a display of its own.
+zelk_test(ui_grid_window_tests RESOURCES PRIVATE SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/render_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grid_window_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grid_window_test.cpp
@@ -24,7 +25,3 @@ zelk_test(ui_grid_parts_tests RESOURCES SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/grid_parts_test.cpp
   DEPS zelk_app_wiring)
 
-if(ZELK_WINDOWS)
-  # The grid's pictures are read back from the screen: alone on the shared display.
-  set_tests_properties(wine.ui_grid_window_tests PROPERTIES RUN_SERIAL TRUE)
-endif()

@@ -1,6 +1,8 @@
 # Main window, tab strip, commands and drops: in-process tests of the window, and
 # end-to-end scenarios that drive the real zelk.exe (window_e2e.sh) under Wine.
-zelk_test(ui_window_tests RESOURCES SOURCES
+# The tab captions copy the desktop under the strip: another test's window on a shared
+# display (a document opened by the shell, a shown box) would be copied with it.
+zelk_test(ui_window_tests RESOURCES PRIVATE SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/window_fixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_messages_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/command_test.cpp
@@ -13,9 +15,6 @@ zelk_test(ui_window_tests RESOURCES SOURCES
   DEPS zelk_app_wiring ole32 uuid imm32)
 
 if(ZELK_WINDOWS)
-  # The tab captions copy the desktop under the strip: another test's window on the shared
-  # display (a document opened by the shell, a shown box) would be copied with it.
-  set_tests_properties(wine.ui_window_tests PROPERTIES RUN_SERIAL TRUE)
   add_executable(window_driver ${CMAKE_CURRENT_LIST_DIR}/window_driver.cpp)
   target_link_libraries(window_driver PRIVATE comctl32)
   # Two runs of scenarios; each keeps its own X client and desktop window up throughout.
@@ -25,10 +24,7 @@ if(ZELK_WINDOWS)
   # Damaged settings files, a full disk and a read-only folder (small tmpfs mounts).
   set(window_e2e_settings settings_files full_disk read_only_folder)
   foreach(group session entries settings)
-    add_test(NAME wine.ui_window_e2e_${group}
+    zelk_e2e_test(ui_window_e2e_${group} TIMEOUT 300
       COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/window_e2e.sh ${window_e2e_${group}})
-    # One window at a time on the shared display: clicks and screenshots must hit it.
-    set_tests_properties(wine.ui_window_e2e_${group} PROPERTIES LABELS wine RUN_SERIAL TRUE TIMEOUT 240
-      ENVIRONMENT "ZELK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZELK_BINARY_DIR=${CMAKE_BINARY_DIR}")
   endforeach()
 endif()
