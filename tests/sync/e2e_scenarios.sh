@@ -11,6 +11,10 @@ ctrl_drop() {
   "$work/xdnd_drop" "$xwindow" $((origin_x + 100)) $((origin_y + 100)) "$@" &
   dropper=$!
 }
+# Presses a button of a zelk dialog titled $1 once it is up.
+press_in() {
+  wine_run "$bin/tests/ui/window_driver.exe" press "$1" 15 "$2" >/dev/null || fail "no dialog '$1' to press $2 in"
+}
 ctrl_drop_done() {
   xdotool keyup ctrl
   wait "$dropper" || fail "the drop was not accepted"
@@ -29,7 +33,7 @@ scenario_sync_ctrl_drop() {
   case "$text" in *'files\one'*'上記ディレクトリを タブ“Main”の同期対象として設定を行いますか？'*) ;;
     *) fail "message 849 expected, got '$text'" ;; esac
   xdotool keyup ctrl
-  driver press "$settings" 15 177 || fail "the settings dialog did not open after Yes"
+  press_in "$settings" 177
   ctrl_drop_done
 
   # No registers the folder as a plain drop.
@@ -42,7 +46,7 @@ scenario_sync_ctrl_drop() {
   ctrl_drop "$work/files/bound"
   driver box 15 6 >/dev/null || fail "no question for the folder to bind"
   xdotool keyup ctrl
-  driver press "$settings" 15 180 || fail "the settings dialog did not open for the folder to bind"
+  press_in "$settings" 180
   ctrl_drop_done
   sleep 0.5
 

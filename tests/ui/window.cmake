@@ -16,7 +16,7 @@ zelk_test(ui_window_tests RESOURCES PRIVATE SOURCES
 
 if(ZELK_WINDOWS)
   add_executable(window_driver ${CMAKE_CURRENT_LIST_DIR}/window_driver.cpp)
-  target_link_libraries(window_driver PRIVATE comctl32)
+  target_link_libraries(window_driver PRIVATE comctl32 shell32)
   # Two runs of scenarios; each keeps its own X client and desktop window up throughout.
   set(window_e2e_session startup backgrounds tab_keys close_button second_start end_session menus context_menu
       run_modes mouse_hook)

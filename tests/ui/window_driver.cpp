@@ -230,11 +230,20 @@ BOOL CALLBACK findTitled(HWND window, LPARAM parameter)
     return TRUE;
 }
 
-int pressInDialog(HWND window, const char* title, double seconds, int button)
+// Argument `index` as the program was given it: the ANSI argv holds the system code page's
+// bytes, which are not the UTF-8 the scripts pass.
+std::wstring wideArgument(int index)
 {
-    wchar_t wide[256] = L"";
-    MultiByteToWideChar(CP_UTF8, 0, title, -1, wide, 256);
-    TitledSearch search = {0, wide, nullptr};
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::wstring argument = arguments != nullptr && index < count ? arguments[index] : L"";
+    LocalFree(arguments);
+    return argument;
+}
+
+HWND findDialog(HWND window, const wchar_t* title, double seconds)
+{
+    TitledSearch search = {0, title, nullptr};
     GetWindowThreadProcessId(window, &search.process);
     DWORD deadline = GetTickCount() + static_cast<DWORD>(seconds * 1000);
     while (search.dialog == nullptr && GetTickCount() < deadline) {
@@ -243,13 +252,19 @@ int pressInDialog(HWND window, const char* title, double seconds, int button)
             Sleep(50);
         }
     }
-    if (search.dialog == nullptr) {
+    return search.dialog;
+}
+
+int pressInDialog(HWND window, const wchar_t* title, double seconds, int button)
+{
+    HWND dialog = findDialog(window, title, seconds);
+    if (dialog == nullptr) {
         return 1;
     }
     // A button of the dialog is clicked, so that the dialog sees it as from the button.
-    HWND control = GetDlgItem(search.dialog, button);
+    HWND control = GetDlgItem(dialog, button);
     return control != nullptr ? (PostMessageA(control, BM_CLICK, 0, 0) ? 0 : 1)
-                              : (PostMessageA(search.dialog, WM_COMMAND, button, 0) ? 0 : 1);
+                              : (PostMessageA(dialog, WM_COMMAND, button, 0) ? 0 : 1);
 }
 
 BOOL CALLBACK printMenu(HWND window, LPARAM)
@@ -328,7 +343,7 @@ int main(int argc, char** argv)
         return 1;
     }
     if (command == "press" && argc >= 5) {
-        return pressInDialog(window, argv[2], atof(argv[3]), static_cast<int>(number(argv[4])));
+        return pressInDialog(window, wideArgument(2).c_str(), atof(argv[3]), static_cast<int>(number(argv[4])));
     }
     if (command == "post" && argc >= 5) {
         return PostMessageA(window, number(argv[2]), number(argv[3]), number(argv[4])) ? 0 : 1;
