@@ -1,6 +1,7 @@
 // A one-off run over 10,000 files in nested folders (10 folders x 10 subfolders x 100
 // files), registered into one tab with the icon caches on, against a plain FindFirstFileA
-// walk of the same tree that only counts the files. Rounds of the two alternate in one run;
+// walk of the same tree that only counts the files, and against registering the same paths
+// without a walk or a check for paths the tab holds. Rounds of the two alternate in one run;
 // each round starts from an empty tab. Printed: medians with spreads, per file and whole,
 // and the median of the per-round ratios.
 #include <windows.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/cache_hooks.h"
 #include "app/main_messages.h"
@@ -17,6 +19,7 @@
 #include "settings/settings_tables.h"
 #include "sync/explore_run.h"
 #include "sync/tab_sync.h"
+#include "ui/registration.h"
 #include "ui/grid_layout.h"
 #include "ui/main_window.h"
 #include "ui/tab_strip.h"
@@ -73,6 +76,27 @@ int plainWalk(const std::string& folder)
     return count;
 }
 
+// The same files' paths in walk order, for registering them without a walk.
+void collectPaths(const std::string& folder, std::vector<std::string>& paths)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*.*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        if (std::strcmp(found.cFileName, ".") == 0 || std::strcmp(found.cFileName, "..") == 0) {
+            continue;
+        }
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            collectPaths(folder + "\\" + found.cFileName, paths);
+        } else {
+            paths.push_back(folder + "\\" + found.cFileName);
+        }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
 void emptyTab()
 {
     while (itemCount(0) > 0) {
@@ -102,8 +126,11 @@ int main()
         return 1;
     }
 
+    std::vector<std::string> paths;
+    collectPaths(root, paths);
     Samples explore;
     Samples plain;
+    Samples registration;
     int added = 0;
     int walked = 0;
     for (int round = 0; round < Rounds; ++round) {
@@ -118,6 +145,11 @@ int main()
         }));
         added = run.added;
         plain.add(secondsOnce([] {}, [&] { walked = plainWalk(root); }));
+        registration.add(secondsOnce(emptyTab, [&] {
+            for (const std::string& path : paths) {
+                registerFile(path.c_str(), 0, false);
+            }
+        }));
     }
     std::printf("one-off run over %d files (%d registered, plain walk saw %d), %d rounds\n", Files, added, walked,
                 Rounds);
@@ -125,7 +157,10 @@ int main()
                 describe(explore, 1e6 / Files, "us").text);
     std::printf("  plain walk:   %s whole, %s per file\n", seconds(plain).text,
                 describe(plain, 1e6 / Files, "us").text);
-    std::printf("  ratio (one-off / plain): %s\n", ratio(ratiosOf(explore, plain)).text);
+    std::printf("  registration alone (the same paths, no walk, no check): %s whole, %s per file\n",
+                seconds(registration).text, describe(registration, 1e6 / Files, "us").text);
+    std::printf("  ratio (one-off / plain walk): %s\n", ratio(ratiosOf(explore, plain)).text);
+    std::printf("  ratio (one-off / registration alone): %s\n", ratio(ratiosOf(explore, registration)).text);
     DestroyWindow(window);
     return added == Files && walked == Files ? 0 : 1;
 }
