@@ -57,6 +57,24 @@ INT_PTR CALLBACK questionDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
     }
 }
 
+// One look at every entry instead of a lookup per found file, which made a run over many
+// files quadratic in the tab's size.
+void gatherHeldPaths(ExploreRun& run)
+{
+    if (run.heldGathered) {
+        return;
+    }
+    run.heldGathered = true;
+    run.held.clear();
+    const int32_t count = itemCount(run.tab);
+    for (int32_t position = 0; position < count; ++position) {
+        const ItemRecord* item = itemAt(run.tab, position);
+        if (item != nullptr) {
+            run.held.insert(pathLookupKey(item->FilePath));
+        }
+    }
+}
+
 // Runs the walk once the progress dialog is on the screen.
 void walkInProgressDialog(HWND dialog)
 {
@@ -131,10 +149,20 @@ void registerExploredFile(const char* dir, const char* fileName, bool filterMatc
     if (!joinPath(path, sizeof path, dir, fileName)) {
         return;
     }
-    if (findItemByPath(path, run.tab) >= 0) {
+    gatherHeldPaths(run);
+    std::string key = pathLookupKey(path);
+    if (run.held.count(key) != 0) {
         return;
     }
-    run.added += registerFile(path, run.tab, false);
+    if (registerFile(path, run.tab, false) == 1) {
+        ++run.added;
+        run.held.insert(std::move(key));
+        // A shortcut may have been registered under its target's path.
+        const ItemRecord* added = itemAt(run.tab, itemCount(run.tab) - 1);
+        if (added != nullptr) {
+            run.held.insert(pathLookupKey(added->FilePath));
+        }
+    }
 }
 
 int runExploreWithProgress(HWND owner, ExploreRun& run)
@@ -144,6 +172,7 @@ int runExploreWithProgress(HWND owner, ExploreRun& run)
     }
     RunInProgress = true;
     run.added = 0;
+    run.heldGathered = false;
     run.lastAnswer = 0;
     runModalDialog("TAB_SYNCHRONIZE_NOW_DIALOG", owner, progressDialogProc, reinterpret_cast<LPARAM>(&run));
     RunInProgress = false;

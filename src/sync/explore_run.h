@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 
 #include "model/tab_record.h"
 
@@ -15,6 +17,10 @@ struct ExploreRun {
     int32_t askState = 0;      // AskEachMatch or AddMatchesWithoutAsking
     WORD lastAnswer = 0;       // the question's last button, repeated when it is closed
     int added = 0;
+    // The tab's paths (pathLookupKey), gathered at the run's first file and kept up as it
+    // registers: the tab changes only through the run while it holds the main thread.
+    std::unordered_set<std::string> held;
+    bool heldGathered = false;
 };
 
 // Shows "TAB_SYNCHRONIZE_NOW_DIALOG" owned by `owner` and walks the run's expanded path in

@@ -3,6 +3,7 @@
 // filter mode. Platform-free.
 
 #include <cstdint>
+#include <string>
 
 // Filter modes of a tab's sync settings.
 constexpr int32_t FilterAddOnlyMatching = 0;
@@ -24,3 +25,8 @@ enum class ExploredChoice { Add, Skip, Ask };
 
 // The rule for one found file under the mode (taken through effectiveFilterMode).
 ExploredChoice exploredFileChoice(int32_t mode, bool filterMatched, int32_t askState);
+
+// The key under which a run remembers the paths a tab holds: equal for two paths exactly when
+// the entry lookup by path takes them as one (single-byte letters without case, two-byte
+// characters as they are, at most the first 512 bytes).
+std::string pathLookupKey(const char* path);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 struct ChoiceCase {
     int32_t mode;
@@ -32,6 +34,31 @@ TEST(ExploredRules, StoredModesOutsideTheRangeActAsUnusedAndTheWatcherNeverAsks)
     for (size_t n = 0; n < std::size(stored); ++n) {
         EXPECT_EQ(effectiveFilterMode(stored[n]), effective[n]) << stored[n];
         EXPECT_EQ(watcherFilterMode(stored[n]), watcher[n]) << stored[n];
+    }
+}
+}
+
+namespace {
+struct KeyCase {
+    const char* a;
+    const char* b;
+    bool same;
+};
+
+TEST(ExploredRules, LookupKeysFoldSingleByteLettersOnly)
+{
+    const std::string longA = "C:\\" + std::string(509, 'a') + "x";  // differs past 512 bytes
+    const std::string longB = "C:\\" + std::string(509, 'a') + "y";
+    const KeyCase cases[] = {
+        {"C:\\Tools\\A.EXE", "c:\\tools\\a.exe", true},
+        {"C:\\a.exe", "C:\\b.exe", false},
+        {"C:\\\x83\x41.exe", "C:\\\x83\x61.exe", false},  // a two-byte pair is kept exactly
+        {"C:\\\x95\x5c\\A", "C:\\\x95\x5c\\a", true},      // its second byte 0x5C is no separator
+        {"C:\\\xb1", "C:\\\xb1", true},                    // half-width kana: one byte
+        {longA.c_str(), longB.c_str(), true},
+    };
+    for (const KeyCase& c : cases) {
+        EXPECT_EQ(pathLookupKey(c.a) == pathLookupKey(c.b), c.same) << c.a << " / " << c.b;
     }
 }
 }
