@@ -56,7 +56,8 @@ zelk_start_wm_state() {
   local tool=$ZELK_BUILD/tools/wm_state source=$ZELK_ROOT/tools/wm_state.c
   if [ ! -x "$tool" ] || [ "$source" -nt "$tool" ]; then
     mkdir -p "$ZELK_BUILD/tools"
-    cc -O2 -o "$tool.new" "$source" -lX11 && mv "$tool.new" "$tool" || { say "wm_state did not build"; return 1; }
+    # Several test groups may start at once on a fresh build: each compiles its own copy.
+    cc -O2 -o "$tool.new.$$" "$source" -lX11 && mv -f "$tool.new.$$" "$tool" || { say "wm_state did not build"; return 1; }
   fi
   "$tool" </dev/null >/dev/null 2>&1 &
   ZELK_STARTED_WM_STATE=$!

@@ -176,7 +176,6 @@ void installGridParts()
     fillPart(parts.switchToStyle, switchToStyle);
     fillPart(parts.nextStyle, nextStyle);
     fillPart(parts.applyCurrentStyle, applyCurrentStyle);
-    fillPart(parts.openStylePage, openStylePage);
     fillPart(parts.centreBackgroundBitmap, centreBackgroundBitmap);
 
     fillPart(IconFetchHooksInUse.visibleEntries, entriesOnScreen);

@@ -5,19 +5,23 @@
 #include <cstdlib>
 
 #include "app/cache_hooks.h"
+#include "app/dialog_parts.h"
 #include "app/grid_parts.h"
 #include "app/hook_parts.h"
 #include "app/popup_parts.h"
 #include "app/run_windows.h"
+#include "app/tabback_parts.h"
 #include "app/startup.h"
 #include "app/syncdialog_parts.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     installCacheHooks();
+    installDialogParts();
     installGridParts();
     installHookLibraryParts();
     installPopupParts();
+    installTabBackgroundParts();
     installSyncDialogParts();
     StartupStages stages;
     stages.runWindows = runWindows;

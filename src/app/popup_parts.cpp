@@ -5,7 +5,6 @@
 
 #include "app/lifecycle_hooks.h"
 #include "popup/hotkeys.h"
-#include "popup/options_sheet.h"
 #include "popup/popup_commands.h"
 #include "popup/popup_draw.h"
 #include "popup/popup_launcher.h"
@@ -71,6 +70,5 @@ void installPopupParts()
     fillPart(window.onWheelPollTimer, onWheelPollTimer);
     fillPart(window.showHotkeyList, showHotKeyList);
     fillPart(window.launchHotkey, launchHotkey);
-    fillPart(window.openOptions, openOptionsSheet);
     fillPart(window.commandTarget, resolveCommandTarget);
 }

@@ -1,5 +1,6 @@
 #include "app/window_wiring.h"
 
+#include "app/dialog_parts.h"
 #include "app/lifecycle.h"
 #include "app/window_timers.h"
 #include "cache/icon_commands.h"
@@ -54,11 +55,14 @@ void verifyCursorEntry(HWND window)
     runVerifySignatureCommand(window, item->FilePath, item->Name);
 }
 
-// The entry commands that exist so far are the icon commands; the others say so.
+// The dialogs' entry commands, then the icon commands; the others say so.
 void entryCommand(HWND window, int command)
 {
     int32_t tab = 0;
     int32_t position = 0;
+    if (runDialogItemCommand(window, command)) {
+        return;
+    }
     if (command < 1030 || command > 1033) {
         commandUnavailable(window);
         return;

@@ -164,6 +164,7 @@ void CBitmapRgnDC::releaseAll()
 {
     release();
     releaseBitmap();
+    RegionKey[0] = '\0';
 }
 
 void CBitmapRgnDC::adoptRegion(HRGN region)

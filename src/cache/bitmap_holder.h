@@ -52,7 +52,7 @@ public:
 
     // Deletes the region; the bitmap stays loaded.
     void release() override;
-    // Frees everything: region, bitmap, memory DC, fields.
+    // Frees everything: region, bitmap, memory DC, fields (RegionKey included).
     void releaseAll();
 
     // Loads a ".bmp" file and selects it into a memory DC compatible with `reference`.
@@ -69,6 +69,9 @@ public:
     void adoptRegion(HRGN region);
 
     HRGN Region = nullptr;
+    // The expanded bitmap path a tab loaded this picture for: the region cache's key, also
+    // when the picture came from the relative path. Empty when it has none.
+    char RegionKey[PathCapacity] = {};
 };
 
 // The information header of an uncompressed bottom-up DIB of that size and depth.

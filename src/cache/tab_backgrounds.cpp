@@ -1,6 +1,7 @@
 #include "cache/tab_backgrounds.h"
 
 #include "base/path_expand.h"
+#include "base/path_match.h"
 #include "base/run_mode.h"
 #include "cache/cache_paths.h"
 #include "cache/cache_store.h"
@@ -48,6 +49,13 @@ bool loadEitherPath(CBitmapRgnDC& holder, HDC reference, const char* path, const
     }
     return (haveAbsolute && holder.loadBitmap(reference, absolute) != 0) ||
            loadFromRelative(holder, reference, relative);
+}
+
+// The holder shows the bitmap loaded under that (expanded) key.
+bool showsKey(const CBitmapRgnDC* holder, const char* key)
+{
+    return holder != nullptr && holder->hasBitmap() && holder->RegionKey[0] != '\0' &&
+           comparePathNoCase(holder->RegionKey, key) == 0;
 }
 
 CBitmapRgnDC* createHolder()
@@ -115,13 +123,21 @@ int loadTabBackground(const char* path, const char* relative, int32_t tab, bool 
         holder->releaseAll();
         loaded = loadEitherPath(*holder, reference.get(), path, relative);
     }
-    if (!loaded || !regionWanted) {
-        return loaded ? 1 : 0;
+    if (!loaded) {
+        return 0;
+    }
+    char key[PathCapacity];
+    const bool keyed = expandedPath(path, key);
+    if (keyed) {
+        std::memcpy(holder->RegionKey, key, sizeof key);
+    }
+    if (!regionWanted) {
+        return 1;
     }
 
     char directory[PathCapacity];
     char fileName[PathCapacity];
-    if (!regionCacheKey(holder->SourcePath, directory, fileName)) {
+    if (!keyed || !regionCacheKey(key, directory, fileName)) {
         holder->makeRegion(-1);
         return 1;
     }
@@ -140,25 +156,32 @@ int loadTabBackground(const char* path, const char* relative, int32_t tab, bool 
     return 1;
 }
 
-void dropRegionCacheEntry(int32_t tab)
+bool tabShowsBitmap(int32_t tab, const char* path)
 {
-    CBitmapRgnDC* holder = holderOf(tab);
-    if (holder == nullptr || holder->SourcePath[0] == '\0') {
+    char key[PathCapacity];
+    return expandedPath(path, key) && showsKey(holderOf(tab), key);
+}
+
+void dropRegionCacheEntry(int32_t tab, const char* path)
+{
+    char key[PathCapacity];
+    if (!isTabSlot(tab) || !expandedPath(path, key)) {
         return;
     }
-    int users = 0;
+    bool otherUser = false;
     for (int32_t i = 0; i < TabSlotCount; ++i) {
-        CBitmapRgnDC* other = TabRecords[i].Background;
-        if (other != nullptr && std::strcmp(other->SourcePath, holder->SourcePath) == 0) {
-            ++users;
+        if (i != tab && showsKey(holderOf(i), key)) {
+            otherUser = true;
         }
     }
     char directory[PathCapacity];
     char fileName[PathCapacity];
-    if (users <= 1 && regionCacheKey(holder->SourcePath, directory, fileName)) {
+    if (!otherUser && regionCacheKey(key, directory, fileName)) {
         dropEntry(directory, fileName, RegionCacheArchive);
     }
-    holder->release();
+    if (showsKey(holderOf(tab), key)) {
+        holderOf(tab)->release();
+    }
 }
 
 uint32_t layerImageHash(const CBitmapDC& holder)

@@ -57,15 +57,25 @@ LRESULT CALLBACK shiftControlProc(HWND control, UINT message, WPARAM wParam, LPA
                                : DefWindowProcA(control, message, wParam, lParam);
 }
 
+}
+
+void keepShiftAndControl(HWND control)
+{
+    if (control == nullptr || GetPropA(control, KeyProcedureProperty) != nullptr) {
+        return;
+    }
+    SetPropA(control, KeyProcedureProperty, reinterpret_cast<HANDLE>(GetWindowLongPtrA(control, GWLP_WNDPROC)));
+    SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(shiftControlProc));
+}
+
+namespace {
 void applyShiftControlRule(HWND page)
 {
     for (int n = 1; n <= LaunchHotKeyCount; ++n) {
         HWND control = GetDlgItem(page, hotKeyControl(n));
         auto original = reinterpret_cast<WNDPROC>(GetPropA(control, KeyProcedureProperty));
         if (!ticked(page, windowsBox(n)) && original == nullptr) {
-            SetPropA(control, KeyProcedureProperty,
-                     reinterpret_cast<HANDLE>(GetWindowLongPtrA(control, GWLP_WNDPROC)));
-            SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(shiftControlProc));
+            keepShiftAndControl(control);
         } else if (ticked(page, windowsBox(n)) && original != nullptr) {
             SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
             RemovePropA(control, KeyProcedureProperty);

@@ -11,6 +11,10 @@
 INT_PTR CALLBACK hotKeyPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 PROPSHEETPAGEA hotKeyPage(HINSTANCE instance);
 
+// Subclasses a hotkey control so that Shift, Ctrl and the left Alt alone are ignored and
+// any other key becomes that key with Shift and Ctrl (nothing when already subclassed).
+void keepShiftAndControl(HWND control);
+
 // What "利用出来るか確認する" finds first among the five values and Windows-key flags and
 // the list hotkey: 0 none, otherwise 1 when two of them are the same non-zero value with
 // the same Windows-key flag.

@@ -1,16 +1,12 @@
 #include "ui/style_page.h"
 
 #include <commctrl.h>
-#include <imm.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "../resources/dialogs_style_ids.h"
-#include "base/run_mode.h"
 #include "ui/dialog_tooltips.h"
-#include "ui/grid_sources.h"
-#include "ui/render_grid.h"
 #include "ui/sheet_page.h"
 #include "ui/style_records.h"
 #include "win/program_windows.h"
@@ -21,7 +17,6 @@ namespace {
 constexpr UINT ErrorCaption = CaptionError;
 constexpr UINT ErrorStyle = MB_ICONHAND;
 constexpr UINT StyleLineFormat = 821;
-constexpr UINT OptionsSheetCaption = 813;
 constexpr int NumberTextCapacity = 16;
 constexpr int StyleLineCapacity = 256;
 const int TooltipControls[] = {IDC_STYLE_NAME, IDC_STYLE_COLUMNS, IDC_STYLE_ROWS, IDC_STYLE_USE_DESKTOP,
@@ -208,32 +203,4 @@ INT_PTR CALLBACK stylePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lP
 PROPSHEETPAGEA stylePage(HINSTANCE instance)
 {
     return sheetPage(instance, "OPTION_STYLE_DIALOG", stylePageProc);
-}
-
-void openStylePage(HWND window)
-{
-    HINSTANCE instance = pageInstance();
-    PROPSHEETPAGEA page = stylePage(instance);
-    char caption[StyleLineCapacity] = {};
-    LoadStringA(instance, OptionsSheetCaption, caption, sizeof caption);
-    PROPSHEETHEADERA sheet = {};
-    sheet.dwSize = sizeof sheet;
-    sheet.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW;
-    sheet.hwndParent = window;
-    sheet.hInstance = instance;
-    sheet.pszCaption = caption;
-    sheet.nPages = 1;
-    sheet.ppsp = &page;
-    setRunMode(ModalDialogOpen);
-    PropertySheetA(&sheet);
-    clearRunMode(ModalDialogOpen);
-    HIMC context = window != nullptr ? ImmGetContext(window) : nullptr;
-    if (context != nullptr) {
-        ImmSetOpenStatus(context, FALSE);
-        ImmReleaseContext(window, context);
-    }
-    if (GridLinks.layerIconPlace != nullptr) {
-        redrawGrid();
-        InvalidateRect(window, nullptr, FALSE);
-    }
 }

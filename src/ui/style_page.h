@@ -8,9 +8,6 @@
 INT_PTR CALLBACK stylePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 // The page's description for a property sheet.
 PROPSHEETPAGEA stylePage(HINSTANCE instance);
-// Command 28: the options sheet with this one page, modal; afterwards the input method is
-// closed and the grid redrawn when the layer view is in use.
-void openStylePage(HWND window);
 
 // One line of the page's list for a style (string 821).
 bool formatStyleLine(HINSTANCE instance, int position, char* line, size_t capacity);

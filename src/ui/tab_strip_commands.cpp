@@ -152,7 +152,7 @@ void runTabCommand(HWND strip, WORD command)
         break;
     case TabBackgroundCommand:
         if (tab >= 0) {
-            runPartCommand(WindowParts.openTabBackground, mainWindowOf(strip));
+            callPart(WindowParts.openTabBackground, mainWindowOf(strip));
         }
         break;
     default:

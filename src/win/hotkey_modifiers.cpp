@@ -17,3 +17,12 @@ UINT hotkeyModifiers(int32_t value)
     }
     return modifiers;
 }
+
+bool replaceWindowHotKey(HWND window, int id, int32_t value)
+{
+    UnregisterHotKey(window, id);
+    if ((value & 0xFFFF) == 0) {
+        return false;
+    }
+    return RegisterHotKey(window, id, hotkeyModifiers(value), static_cast<UINT>(value) & 0xFF) != FALSE;
+}

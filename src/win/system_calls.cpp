@@ -34,6 +34,11 @@ bool systemUserIsAdministrator()
     return isUserAdministrator();
 }
 
+BOOL systemChooseColour(CHOOSECOLORA* choice)
+{
+    return ChooseColorA(choice);
+}
+
 LPITEMIDLIST systemBrowseForFolder(BROWSEINFOA* info)
 {
     return SHBrowseForFolderA(info);

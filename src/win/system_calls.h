@@ -1,10 +1,12 @@
 #pragma once
 // The calls through which the program asks the user or the machine something a test must
 // answer instead: message boxes, the keyboard's state, the Windows version, desktop
-// composition, the two facts start-up checks and the folder browser. In the program each is a plain call of the system; the test support
-// library links its own definitions of these functions in place of this file's.
+// composition, the colour dialog, the two facts start-up checks and the folder browser. In
+// the program each is a plain call of the system; the test support library links its own
+// definitions of these functions in place of this file's.
 
 #include <windows.h>
+#include <commdlg.h>
 #include <shlobj.h>
 
 int systemMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
@@ -15,5 +17,7 @@ int systemVersionCode();
 bool systemCompositionEnabled();
 bool systemRunsUnderWine();
 bool systemUserIsAdministrator();
+// ChooseColorA; FALSE when the user cancelled.
+BOOL systemChooseColour(CHOOSECOLORA* choice);
 // The shell's folder browser (SHBrowseForFolderA): the chosen item list, or nullptr.
 LPITEMIDLIST systemBrowseForFolder(BROWSEINFOA* info);

@@ -78,8 +78,16 @@ TEST(SettingsCrashSafety, KilledSavesNeverLeaveAFragment)
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process{};
-        ASSERT_TRUE(CreateProcessA(probe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                   &startup, &process));
+        // Wine now and then refuses a process start on a loaded machine; a moment later it works.
+        bool created = false;
+        for (int attempt = 0; attempt < 3 && !created; ++attempt) {
+            created = CreateProcessA(probe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                     &startup, &process) != FALSE;
+            if (!created) {
+                Sleep(500);
+            }
+        }
+        ASSERT_TRUE(created) << "error " << GetLastError();
         HANDLE started[] = {ready, process.hProcess};
         DWORD signalled = WaitForMultipleObjects(2, started, FALSE, 20000);
         CloseHandle(ready);

@@ -7,6 +7,7 @@
 #include "cache/tab_backgrounds.h"
 #include "model/tab_record.h"
 #include "settings/system_settings.h"
+#include "support/test_bitmaps.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -18,34 +19,7 @@
 #include <vector>
 
 namespace {
-using Pixel = std::function<uint32_t(int x, int y)>;  // 0x00RRGGBB at picture row y (0 = top)
-
 constexpr uint32_t Magenta = 0xFF00FF;
-
-// A 24-bit bottom-up ".bmp" file.
-std::vector<uint8_t> bitmap24(int width, int height, const Pixel& pixel)
-{
-    size_t row = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
-    std::vector<uint8_t> file(54 + row * height, 0);
-    writeU16(file.data(), 0x4D42);
-    writeU32(file.data() + 2, static_cast<uint32_t>(file.size()));
-    writeU32(file.data() + 10, 54);
-    writeU32(file.data() + 14, 40);
-    writeU32(file.data() + 18, static_cast<uint32_t>(width));
-    writeU32(file.data() + 22, static_cast<uint32_t>(height));
-    writeU16(file.data() + 26, 1);
-    writeU16(file.data() + 28, 24);
-    for (int y = 0; y < height; ++y) {
-        uint8_t* line = file.data() + 54 + row * static_cast<size_t>(height - 1 - y);
-        for (int x = 0; x < width; ++x) {
-            uint32_t c = pixel(x, y);
-            line[x * 3] = static_cast<uint8_t>(c);
-            line[x * 3 + 1] = static_cast<uint8_t>(c >> 8);
-            line[x * 3 + 2] = static_cast<uint8_t>(c >> 16);
-        }
-    }
-    return file;
-}
 
 std::string absolutePath(const char* relative)
 {
@@ -74,7 +48,7 @@ struct TabBackgroundTest : ::testing::Test {
         clearRunMode(OnCdRomDrive);
         CreateDirectoryA("backgrounds", nullptr);
         path = absolutePath("backgrounds\\shape.bmp");
-        ASSERT_TRUE(writeFileBytes(path, bitmap24(8, 6, sample)));
+        ASSERT_TRUE(writeFileBytes(path, bitmapFile24(8, 6, sample)));
     }
     void TearDown() override
     {
@@ -92,6 +66,16 @@ struct TabBackgroundTest : ::testing::Test {
         CacheLock lock;
         CDirectory* d = CacheArchives[RegionCacheArchive].findDirectory(directory);
         return d == nullptr ? 0 : d->entries().size();
+    }
+    bool hasEntryFor(const std::string& bitmap)
+    {
+        char directory[PathCapacity], name[PathCapacity];
+        if (!regionCacheKey(bitmap.c_str(), directory, name)) {
+            return false;
+        }
+        CacheLock lock;
+        CDirectory* d = CacheArchives[RegionCacheArchive].findDirectory(directory);
+        return d != nullptr && d->findEntry(name) != nullptr;
     }
     std::string path;
 };
@@ -118,7 +102,7 @@ TEST_F(TabBackgroundTest, RegionLeavesOutEveryMagentaPixel)
 TEST_F(TabBackgroundTest, PictureWithoutTheKeyColourGivesItsFullRectangle)
 {
     CBitmapRgnDC plain;
-    ASSERT_TRUE(writeFileBytes(path, bitmap24(7, 5, [](int, int) { return 0x123456u; })));
+    ASSERT_TRUE(writeFileBytes(path, bitmapFile24(7, 5, [](int, int) { return 0x123456u; })));
     ASSERT_EQ(plain.loadBitmap(nullptr, path.c_str()), 1);
     ASSERT_EQ(plain.makeRegion(Magenta), 1);
     HRGN full = CreateRectRgn(0, 0, 7, 5);
@@ -133,16 +117,71 @@ TEST_F(TabBackgroundTest, OneEntryForTwoTabsKeptUntilTheLastClearsIt)
     EXPECT_EQ(regionEntries(), 1u);
     EXPECT_TRUE(EqualRgn(holder(0).Region, holder(1).Region));
 
-    dropRegionCacheEntry(0);
+    dropRegionCacheEntry(0, path.c_str());
     EXPECT_EQ(regionEntries(), 1u) << "tab 1 still uses the file";
     EXPECT_EQ(holder(0).Region, nullptr);
     EXPECT_TRUE(holder(0).hasBitmap()) << "the bitmap stays loaded";
     holder(0).releaseAll();  // the dialog clears the tab's bitmap
 
     CacheDirty[RegionCacheArchive] = 0;
-    dropRegionCacheEntry(1);
+    dropRegionCacheEntry(1, path.c_str());
     EXPECT_EQ(regionEntries(), 0u);
     EXPECT_EQ(CacheDirty[RegionCacheArchive], 1u);
+}
+
+// A tab that moved on to another bitmap drops the old one's entry and keeps its new region.
+TEST_F(TabBackgroundTest, DroppingTheOldBitmapLeavesTheNewOneAlone)
+{
+    std::string other = absolutePath("backgrounds\\other.bmp");
+    ASSERT_TRUE(writeFileBytes(other, bitmapFile24(4, 4, sample)));
+    ASSERT_EQ(loadTabBackground(path.c_str(), "", 0, true), 1);
+    ASSERT_EQ(loadTabBackground(other.c_str(), "", 0, true), 1);
+    HRGN fresh = holder(0).Region;
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_EQ(regionEntries(), 2u);
+
+    dropRegionCacheEntry(0, path.c_str());
+    EXPECT_EQ(holder(0).Region, fresh) << "the region just made is kept";
+    EXPECT_EQ(regionEntries(), 1u);
+    EXPECT_TRUE(tabShowsBitmap(0, other.c_str()));
+    EXPECT_FALSE(tabShowsBitmap(0, path.c_str()));
+
+    dropRegionCacheEntry(0, other.c_str());
+    EXPECT_EQ(holder(0).Region, nullptr);
+    EXPECT_EQ(regionEntries(), 0u);
+}
+
+// Loaded from the relative path, the entry is still kept under the expanded absolute one,
+// so the drop finds it.
+TEST_F(TabBackgroundTest, RelativeFallbackIsStoredAndDroppedUnderTheAbsolutePath)
+{
+    copyText(ExecutableFolder, PathCapacity, absolutePath(".").c_str());
+    const std::string moved = absolutePath("backgrounds\\moved.bmp");
+    ASSERT_TRUE(writeFileBytes(moved, bitmapFile24(8, 6, sample)));
+    ASSERT_TRUE(DeleteFileA(path.c_str()));
+    ASSERT_EQ(loadTabBackground(path.c_str(), "backgrounds\\moved.bmp", 0, true), 1);
+    EXPECT_STREQ(holder(0).SourcePath, moved.c_str());
+    EXPECT_TRUE(hasEntryFor(path));
+    EXPECT_FALSE(hasEntryFor(moved));
+    EXPECT_TRUE(tabShowsBitmap(0, path.c_str()));
+    dropRegionCacheEntry(0, path.c_str());
+    EXPECT_EQ(regionEntries(), 0u);
+    EXPECT_EQ(holder(0).Region, nullptr);
+}
+
+TEST_F(TabBackgroundTest, PathWhoseExpansionDoesNotFitGetsNoEntry)
+{
+    copyText(ExecutableFolder, PathCapacity, absolutePath(".").c_str());
+    _putenv(("ZELK_LONG_FOLDER=" + std::string(500, 'x')).c_str());
+    struct Unset {
+        ~Unset() { _putenv("ZELK_LONG_FOLDER="); }
+    } unset;
+    ASSERT_EQ(loadTabBackground("C:\\%ZELK_LONG_FOLDER%\\shape.bmp", "backgrounds\\shape.bmp", 0, true), 1);
+    EXPECT_NE(holder(0).Region, nullptr) << "the region is still made";
+    EXPECT_EQ(holder(0).RegionKey[0], '\0');
+    CacheLock lock;
+    EXPECT_EQ(CacheArchives[RegionCacheArchive].root().firstChild(), nullptr) << "nothing stored";
+    EXPECT_EQ(CacheDirty[RegionCacheArchive], 0u);
 }
 
 TEST_F(TabBackgroundTest, SecondStartTakesTheRegionFromTheCacheFile)
@@ -155,7 +194,7 @@ TEST_F(TabBackgroundTest, SecondStartTakesTheRegionFromTheCacheFile)
 
     // Next start: the pixels no longer hold any magenta, so a fresh computation would give
     // the full rectangle; the cached region must be used instead.
-    ASSERT_TRUE(writeFileBytes(path, bitmap24(8, 6, [](int, int) { return 0x336699u; })));
+    ASSERT_TRUE(writeFileBytes(path, bitmapFile24(8, 6, [](int, int) { return 0x336699u; })));
     ASSERT_TRUE(loadArchive("backgrounds\\CacheRgn.arc", RegionCacheArchive));
     createTabBackgrounds();
     ASSERT_EQ(loadTabBackground(path.c_str(), "", 0, true), 1);
@@ -198,7 +237,7 @@ TEST_F(TabBackgroundTest, RelativePathIsTheFallbackAndComesFirstOnACdRom)
 {
     copyText(ExecutableFolder, PathCapacity, absolutePath(".").c_str());
     std::string other = absolutePath("backgrounds\\other.bmp");
-    ASSERT_TRUE(writeFileBytes(other, bitmap24(3, 3, [](int, int) { return 0x00FF00u; })));
+    ASSERT_TRUE(writeFileBytes(other, bitmapFile24(3, 3, [](int, int) { return 0x00FF00u; })));
     const char* relative = "backgrounds\\other.bmp";
 
     ASSERT_EQ(loadTabBackground(path.c_str(), relative, 0, false), 1);
@@ -215,7 +254,7 @@ TEST_F(TabBackgroundTest, RelativePathIsTheFallbackAndComesFirstOnACdRom)
 
 TEST_F(TabBackgroundTest, DamagedBitmapsAreRefusedOrCutToTheSection)
 {
-    std::vector<uint8_t> good = bitmap24(8, 6, sample);
+    std::vector<uint8_t> good = bitmapFile24(8, 6, sample);
     ASSERT_GE(good.size(), 54u);
     std::vector<uint8_t> huge = good;
     writeU32(&huge.at(10), 0x7FFFFFF0);
@@ -285,7 +324,7 @@ TEST_F(TabBackgroundTest, BlankBuffersAndRegionsFromBitmaps)
 TEST_F(TabBackgroundTest, LayerHashFollowsTheImage)
 {
     CBitmapRgnDC icon;
-    ASSERT_TRUE(writeFileBytes(path, bitmap24(32, 32, [](int x, int y) { return static_cast<uint32_t>(x * 7 + y); })));
+    ASSERT_TRUE(writeFileBytes(path, bitmapFile24(32, 32, [](int x, int y) { return static_cast<uint32_t>(x * 7 + y); })));
     ASSERT_EQ(icon.loadBitmap(nullptr, path.c_str()), 1);
     uint32_t first = layerImageHash(icon);
     EXPECT_EQ(layerImageHash(icon), first);

@@ -12,7 +12,6 @@
 #include "app/startup.h"
 #include "popup/hotkey_page.h"
 #include "popup/hotkeys.h"
-#include "popup/options_sheet.h"
 #include "base/program_paths.h"
 #include "popup/popup_menu_list.h"
 #include "popup/popup_menu_page.h"
@@ -245,31 +244,5 @@ TEST_F(PopupPagesTest, HotKeyPageGivesShiftCtrlAndStoresAValueWithoutPathAsNone)
     EXPECT_EQ(HotKeySettings.Launch[0].HotKey, 0) << "a value with an empty path is no hotkey";
     EXPECT_EQ(HotKeySettings.Launch[1].HotKey, 0x300 | 'B');
     EXPECT_STREQ(HotKeySettings.Launch[1].HotKeyFilePath, "C:\\tools\\b.exe");
-}
-}
-
-namespace {
-int OptionsTimerTicks = 0;
-void CALLBACK pressSheetOk(HWND, UINT, UINT_PTR, DWORD)
-{
-    ++OptionsTimerTicks;
-    HWND sheet = FindWindowA("#32770", "全体設定");
-    if (sheet != nullptr) {
-        PostMessageA(sheet, WM_COMMAND, IDOK, 0);
-    }
-}
-
-TEST_F(PopupPagesTest, OptionsSheetStartsTheHookOnOkWhenAWheelSettingIsOn)
-{
-    InfoSettings.UseMouseWheelDblClk = 1;
-    char folder[MAX_PATH];
-    GetTempPathA(sizeof folder, folder);
-    copyText(ExecutableFolder, sizeof ExecutableFolder, folder);  // no hook library there
-    UINT_PTR timer = SetTimer(nullptr, 0, 300, pressSheetOk);
-    showOptionsSheet(parent, "OPTION_NORMAL_DIALOG");
-    KillTimer(nullptr, timer);
-    ASSERT_EQ(Boxes.size(), 1u) << "timer ticks " << OptionsTimerTicks;
-    EXPECT_EQ(Boxes[0].rfind("マウスフック初期化処理に失敗しました", 0), 0u) << Boxes[0];
-    InfoSettings.UseMouseWheelDblClk = 0;
 }
 }

@@ -41,6 +41,11 @@ bool systemUserIsAdministrator()
                                                           : isUserAdministrator();
 }
 
+BOOL systemChooseColour(CHOOSECOLORA* choice)
+{
+    return TestSystemInUse.chooseColour != nullptr ? TestSystemInUse.chooseColour(choice) : FALSE;
+}
+
 LPITEMIDLIST systemBrowseForFolder(BROWSEINFOA* info)
 {
     return TestSystemInUse.browseForFolder != nullptr ? TestSystemInUse.browseForFolder(info) : nullptr;

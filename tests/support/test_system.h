@@ -21,6 +21,7 @@ struct TestSystem {
     bool (*compositionEnabled)() = nullptr;
     bool (*runsUnderWine)() = nullptr;
     bool (*userIsAdministrator)() = nullptr;
+    BOOL(WINAPI* chooseColour)(CHOOSECOLORA* choice) = nullptr;
     BOOL(WINAPI* openFileDialog)(OPENFILENAMEA* dialog) = nullptr;
     BOOL(WINAPI* saveFileDialog)(OPENFILENAMEA* dialog) = nullptr;
     BOOL(WINAPI* shellExecute)(SHELLEXECUTEINFOA* info) = nullptr;

@@ -246,7 +246,7 @@ TEST_F(CommandTest, SignatureCommandChecksTheEntryUnderTheCursor)
     EXPECT_NE(boxes[0].text.find(stringText(894).substr(4)), std::string::npos) << boxes[0].text;
 }
 
-TEST_F(CommandTest, EntryCommandsBeyondTheIconsStillSayTheyAreNotAvailable)
+TEST_F(CommandTest, EntryCommandsNoPartHasTakenStillSayTheyAreNotAvailable)
 {
     installWindowParts();
     addTabs({"Main"});
@@ -254,7 +254,7 @@ TEST_F(CommandTest, EntryCommandsBeyondTheIconsStillSayTheyAreNotAvailable)
     ItemFields fields = {};
     lstrcpyA(fields.FilePath, ownPath().c_str());
     ASSERT_EQ(addItem(fields, 0, 0, nullptr), 0);
-    for (WPARAM command : {1025, 1028, 1050}) {
+    for (WPARAM command : {1029, 1049, 1052}) {
         boxes.clear();
         dispatchCommand(window, command, 0);
         ASSERT_EQ(boxes.size(), 1u) << command;

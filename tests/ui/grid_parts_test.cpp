@@ -36,7 +36,7 @@ TEST(GridParts, FillsTheGridHooksAndKeepsWhatOthersSet)
     for (const void* hook :
          {reinterpret_cast<const void*>(WindowParts.createBackBuffers), reinterpret_cast<const void*>(WindowParts.redrawGrid),
           reinterpret_cast<const void*>(WindowParts.onNavigationKey), reinterpret_cast<const void*>(WindowParts.switchToStyle),
-          reinterpret_cast<const void*>(WindowParts.openStylePage), reinterpret_cast<const void*>(WindowParts.onDesktopRedrawTimer),
+          reinterpret_cast<const void*>(WindowParts.onDesktopRedrawTimer),
           reinterpret_cast<const void*>(WindowParts.drawStatusPart), reinterpret_cast<const void*>(LifecycleHooksInUse.applyStyle),
           reinterpret_cast<const void*>(LifecycleHooksInUse.restoreGridPosition),
           reinterpret_cast<const void*>(LifecycleHooksInUse.releaseGridResources),

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "../../src/resources/dialogs_style_ids.h"
-#include "base/run_mode.h"
 #include "support/test_system.h"
 #include "ui/style_records.h"
 #include "win/show_message.h"
@@ -154,46 +153,4 @@ TEST_F(StylePage, ChosenLineFillsTheFieldsAndCanBeReplacedOrDeleted)
     EXPECT_EQ(Styles.Count, 1);
     EXPECT_STREQ(Styles.Records[0].StyleName, "narrow");
     EXPECT_EQ(lines(), 1);
-}
-
-namespace {
-
-bool ModalSeen = false;
-bool PageSeen = false;
-char SheetCaption[64] = {};
-
-BOOL CALLBACK closeSheet(HWND window, LPARAM)
-{
-    char className[32] = {};
-    GetClassNameA(window, className, sizeof className);
-    if (lstrcmpA(className, "#32770") != 0 || !IsWindowVisible(window)) {
-        return TRUE;
-    }
-    GetWindowTextA(window, SheetCaption, sizeof SheetCaption);
-    HWND page = reinterpret_cast<HWND>(SendMessageA(window, PSM_GETCURRENTPAGEHWND, 0, 0));
-    PageSeen = page != nullptr && GetDlgItem(page, IDC_STYLE_LIST) != nullptr;
-    PostMessageA(window, PSM_PRESSBUTTON, PSBTN_OK, 0);
-    return FALSE;
-}
-
-void CALLBACK onSheetTimer(HWND, UINT, UINT_PTR timer, DWORD)
-{
-    ModalSeen = hasRunMode(ModalDialogOpen);
-    EnumThreadWindows(GetCurrentThreadId(), closeSheet, 0);
-    if (PageSeen) {
-        KillTimer(nullptr, timer);
-    }
-}
-
-}  // namespace
-
-TEST_F(StylePage, CommandOpensASheetOfThisOnePageWhileModal)
-{
-    const UINT_PTR timer = SetTimer(nullptr, 0, 200, onSheetTimer);
-    openStylePage(parent);
-    KillTimer(nullptr, timer);
-    EXPECT_TRUE(PageSeen);
-    EXPECT_TRUE(ModalSeen);
-    EXPECT_FALSE(hasRunMode(ModalDialogOpen));
-    EXPECT_STREQ(SheetCaption, "全体設定");
 }

@@ -16,9 +16,9 @@ zelk_test(ui_window_tests RESOURCES PRIVATE SOURCES
 
 if(ZELK_WINDOWS)
   add_executable(window_driver ${CMAKE_CURRENT_LIST_DIR}/window_driver.cpp)
-  target_link_libraries(window_driver PRIVATE comctl32 shell32)
+  target_link_libraries(window_driver PRIVATE comctl32)
   # Two runs of scenarios; each keeps its own X client and desktop window up throughout.
-  set(window_e2e_session startup backgrounds tab_keys close_button second_start end_session menus context_menu
+  set(window_e2e_session startup backgrounds tab_background tab_keys close_button second_start end_session menus context_menu
       run_modes mouse_hook)
   set(window_e2e_entries f5_sort counts enter_launch strip_clicks drop_no_tab drop_files drop_shift cold_icons popup)
   # Damaged settings files, a full disk and a read-only folder (small tmpfs mounts).

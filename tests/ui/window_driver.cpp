@@ -22,7 +22,10 @@
 //   window_driver menus                prints "left top right bottom" of every visible popup menu
 //   window_driver holdkey MODS VK S    holds a global hotkey for S seconds (prints "held" first)
 //   window_driver press TITLE S BUTTON waits up to S seconds for a dialog of zelk titled TITLE
-//                                      (UTF-8) and clicks its button BUTTON (or posts WM_COMMAND)
+//                                      and clicks its button BUTTON (or posts WM_COMMAND)
+//   window_driver settext TITLE S CONTROL TEXT
+//                                      waits up to S seconds for that dialog and sets the text of its
+//                                      control CONTROL
 //   window_driver hold                 keeps a 1 x 1 window "ZelkE2EHold" open until killed, so
 //                                      that Wine's desktop stays up between the program's runs
 // Numbers may be decimal or 0x hexadecimal. Exit code 1 when the window is not there.
@@ -230,20 +233,13 @@ BOOL CALLBACK findTitled(HWND window, LPARAM parameter)
     return TRUE;
 }
 
-// Argument `index` as the program was given it: the ANSI argv holds the system code page's
-// bytes, which are not the UTF-8 the scripts pass.
-std::wstring wideArgument(int index)
+// The visible dialog of zelk titled `title`, waited for up to `seconds`; or null. Wine
+// hands the shell's UTF-8 arguments to the program in the ANSI code page.
+HWND waitForDialog(HWND window, const char* title, double seconds)
 {
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::wstring argument = arguments != nullptr && index < count ? arguments[index] : L"";
-    LocalFree(arguments);
-    return argument;
-}
-
-HWND findDialog(HWND window, const wchar_t* title, double seconds)
-{
-    TitledSearch search = {0, title, nullptr};
+    wchar_t wide[256] = L"";
+    MultiByteToWideChar(CP_ACP, 0, title, -1, wide, 256);
+    TitledSearch search = {0, wide, nullptr};
     GetWindowThreadProcessId(window, &search.process);
     DWORD deadline = GetTickCount() + static_cast<DWORD>(seconds * 1000);
     while (search.dialog == nullptr && GetTickCount() < deadline) {
@@ -255,9 +251,22 @@ HWND findDialog(HWND window, const wchar_t* title, double seconds)
     return search.dialog;
 }
 
-int pressInDialog(HWND window, const wchar_t* title, double seconds, int button)
+int setDialogText(HWND window, const char* title, double seconds, int control, const char* text)
 {
-    HWND dialog = findDialog(window, title, seconds);
+    HWND dialog = waitForDialog(window, title, seconds);
+    HWND edit = dialog != nullptr ? GetDlgItem(dialog, control) : nullptr;
+    if (edit == nullptr) {
+        return 1;
+    }
+    wchar_t wide[1024] = L"";
+    MultiByteToWideChar(CP_ACP, 0, text, -1, wide, 1024);
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide), SMTO_NORMAL, 10000, &result) ? 0 : 1;
+}
+
+int pressInDialog(HWND window, const char* title, double seconds, int button)
+{
+    HWND dialog = waitForDialog(window, title, seconds);
     if (dialog == nullptr) {
         return 1;
     }
@@ -343,7 +352,10 @@ int main(int argc, char** argv)
         return 1;
     }
     if (command == "press" && argc >= 5) {
-        return pressInDialog(window, wideArgument(2).c_str(), atof(argv[3]), static_cast<int>(number(argv[4])));
+        return pressInDialog(window, argv[2], atof(argv[3]), static_cast<int>(number(argv[4])));
+    }
+    if (command == "settext" && argc >= 6) {
+        return setDialogText(window, argv[2], atof(argv[3]), static_cast<int>(number(argv[4])), argv[5]);
     }
     if (command == "post" && argc >= 5) {
         return PostMessageA(window, number(argv[2]), number(argv[3]), number(argv[4])) ? 0 : 1;

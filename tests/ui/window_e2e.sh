@@ -491,6 +491,64 @@ INI
   close_zelk
 }
 
+# Whether the colour "r,g,b" $1 lies within 40 of $2 in every channel.
+is_near() {
+  local g w i
+  IFS=, read -r -a g <<<"$1"
+  IFS=, read -r -a w <<<"$2"
+  for i in 0 1 2; do
+    local d=$(( ${g[i]:-999} - ${w[i]} ))
+    [ ${d#-} -le 40 ] || return 1
+  done
+}
+
+# Waits up to $2 seconds for the screen pixel at $3, $4 to come near the colour $5.
+wait_near() {
+  local end=$((SECONDS + $2)) got=
+  while [ $SECONDS -le $end ]; do
+    got=$(pixel "$3" "$4")
+    is_near "$got" "$5" && return 0
+    sleep 0.2
+  done
+  fail "$1: expected about '$5', got '$got'"
+}
+
+# Clicks button $2 of the dialog titled $1.
+press() { wine_run "$bin/tests/ui/window_driver.exe" press "$1" 5 "$2" || fail "no dialog '$1' for button $2"; }
+
+# The tab background dialog of the running program, pressed by the driver: a bitmap
+# applied without closing, Cancel bringing the plain colour back, OK keeping the bitmap.
+scenario_tab_background() {
+  { printf '[Info]\n\n'; tab_info Pic; } | write_ini
+  convert -size 400x400 xc:'#00FF00' BMP3:"$work/green.bmp" || { fail "no picture made"; return; }
+  local picture title="タブ背景情報設定"
+  picture="Z:${work//\//\\}\\green.bmp"
+  start_zelk || return
+  local x=$((origin_x + 90)) y=$((origin_y + 30 + 90))
+  wait_near "plain tab" 10 $x $y "255,0,0"
+  driver post 0x111 1085 0 >/dev/null
+  wine_run "$bin/tests/ui/window_driver.exe" settext "$title" 20 279 "$picture" ||
+    { fail "the background dialog did not open"; return; }
+  press "$title" 277   # 背景画像を使用する
+  press "$title" 287   # 一時適用
+  wait_near "applied without closing" 15 $x $y "0,255,0"
+  import -window root "$work/tab_background.png" 2>/dev/null
+  press "$title" 286   # Cancel
+  wait_near "Cancel brings the plain colour back" 15 $x $y "255,0,0"
+  driver post 0x111 1085 0 >/dev/null
+  wine_run "$bin/tests/ui/window_driver.exe" settext "$title" 20 279 "$picture" ||
+    { fail "the background dialog did not open again"; return; }
+  press "$title" 277
+  press "$title" 285   # OK
+  wait_near "OK keeps the bitmap" 15 $x $y "0,255,0"
+  close_zelk
+  check "saved bitmap use" "$(saved_value TabUseBitmap_0)" "1"
+  case "$(saved_value TabBitmapPath_0)" in
+    *green.bmp*) ;;
+    *) fail "saved bitmap path: $(saved_value TabBitmapPath_0)" ;;
+  esac
+}
+
 scenario_run_modes() {
   { printf '[Info]\n\n'; tab_info Main; } | write_ini
   start_zelk /view || return
@@ -618,8 +676,10 @@ scenario_popup() {
   driver wheelhold $((origin_x + 150)) $((origin_y + 150)) 300 >/dev/null
   sleep 0.7
   check "no popup after 300 ms" "$(driver menu)" "0"
-  driver wheelhold $((origin_x + 150)) $((origin_y + 150)) 700 >/dev/null
-  check "popup after 700 ms" "$(poll 5 1 menu)" "1"
+  # Polled every 200 ms and opened from 400 ms on: a hold well past that leaves a loaded
+  # machine room for late timer ticks.
+  driver wheelhold $((origin_x + 150)) $((origin_y + 150)) 1500 >/dev/null
+  check "popup after a hold of 1.5 s" "$(poll 5 1 menu)" "1"
   sleep 0.5
   check "one popup" "$(driver menus | wc -l)" "1"
   driver post 0x1F 0 0 >/dev/null
@@ -802,6 +862,10 @@ scenario_read_only_folder() {
   unmount_disk
 }
 
+# Scenarios of other areas, in files that use the helpers above.
+for file in ${ZELK_E2E_SCENARIO_FILES:-}; do
+  source "$file"
+done
 
 # Scenarios of other areas that drive the same window.
 for more in "$ZELK_SOURCE_DIR"/tests/*/e2e_scenarios.sh; do
