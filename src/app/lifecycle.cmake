@@ -12,4 +12,4 @@ zelk_library(zelk_lifecycle SOURCES
   ${here}/settings_guard.cpp
   DEPS zelk_lifecycle_core zelk_launch zelk_shortcut zelk_ui_tabs zelk_model
        zelk_cache_core
-       zelk_settings_core zelk_settings zelk_ui_grid_core zelk_app zelk_win)
+       zelk_settings_core zelk_settings zelk_ui_grid_core zelk_ui_grid zelk_ui_states zelk_app zelk_win)

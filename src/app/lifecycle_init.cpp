@@ -22,6 +22,7 @@
 #include "ui/style_settings.h"
 #include "ui/style_switching.h"
 #include "ui/tab_strip.h"
+#include "ui/transparency.h"
 #include "win/program_windows.h"
 #include "win/save_report.h"
 #include "win/system_calls.h"
@@ -40,7 +41,6 @@ constexpr UINT SortNoneItem = 24;
 constexpr UINT SortByNameItem = 21;
 constexpr UINT SortByCountItem = 22;
 constexpr UINT SortByCountThenNameItem = 23;
-constexpr int32_t MinimumAlpha = 20;
 // "SaveMinute" holds milliseconds; a stored value outside 1 to 60 minutes is brought
 // inside, so that the periodic save neither runs back to back nor never.
 constexpr int32_t ShortestSavePeriod = 60000;
@@ -130,8 +130,8 @@ void restoreNormalPlacement(HWND window)
 void applyWindowAttributes(HWND window, bool migrate)
 {
     checkSortItem(window);
-    if (InfoSettings.Alpha >= MinimumAlpha && LayeredWindowAttributes != nullptr) {
-        LayeredWindowAttributes(window, 0, InfoSettings.Alpha, LWA_ALPHA);
+    if (LayeredWindowAttributes != nullptr) {
+        applyTransparency(window, InfoSettings.Alpha);
     }
     if (InfoSettings.SaveMode == 1) {
         SetTimer(window, PeriodicSaveTimer, static_cast<UINT>(InfoSettings.SaveMinute),

@@ -15,6 +15,7 @@
 #include "settings/settings_tables.h"
 #include "settings/system_settings.h"
 #include "ui/grid_layout.h"
+#include "ui/grid_sources.h"
 #include "ui/style_records.h"
 #include "ui/style_settings.h"
 #include "ui/style_switching.h"
@@ -64,6 +65,12 @@ void putInfoSettings()
 void rememberWindowPlace(HWND window)
 {
     if (hasRunMode(MobileMode)) {
+        return;
+    }
+    // A window called up at the pointer is saved where it stood before.
+    POINT leftTop{};
+    if (GridLinks.rememberedWindowPlace != nullptr && GridLinks.rememberedWindowPlace(&leftTop)) {
+        rememberStylePlace(InfoSettings, InfoSettings.Style, leftTop.x, leftTop.y, Grid.Layout);
         return;
     }
     RECT place{};

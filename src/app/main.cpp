@@ -10,8 +10,10 @@
 #include "app/hook_parts.h"
 #include "app/popup_parts.h"
 #include "app/run_windows.h"
+#include "app/schedule_parts.h"
 #include "app/tabback_parts.h"
 #include "app/startup.h"
+#include "app/states_parts.h"
 #include "app/syncdialog_parts.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
@@ -21,7 +23,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installGridParts();
     installHookLibraryParts();
     installPopupParts();
+    installStatesParts();
     installTabBackgroundParts();
+    installScheduleParts();
     installSyncDialogParts();
     StartupStages stages;
     stages.runWindows = runWindows;

@@ -2,6 +2,7 @@
 
 #include "app/dialog_parts.h"
 #include "app/lifecycle.h"
+#include "app/schedule_parts.h"
 #include "app/window_timers.h"
 #include "cache/icon_commands.h"
 #include "launch/launch_entry.h"
@@ -60,7 +61,7 @@ void entryCommand(HWND window, int command)
 {
     int32_t tab = 0;
     int32_t position = 0;
-    if (runDialogItemCommand(window, command)) {
+    if (runDialogItemCommand(window, command) || runScheduleEntryCommand(window, command)) {
         return;
     }
     if (command < 1030 || command > 1033) {

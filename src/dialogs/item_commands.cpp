@@ -11,7 +11,6 @@
 #include "base/text.h"
 #include "cache/icon_maintenance.h"
 #include "dialogs/options_sheet.h"
-#include "dialogs/startup_timer_interim.h"
 #include "launch/launch_path.h"
 #include "launch/launch_request.h"
 #include "launch/shortcut_resolve.h"
@@ -19,6 +18,7 @@
 #include "model/item_store.h"
 #include "model/path_relative.h"
 #include "popup/popup_parameters.h"
+#include "schedule/startup_timer_page.h"
 #include "settings/settings_tables.h"
 #include "ui/entry_launch.h"
 #include "ui/grid_scroll.h"
@@ -211,7 +211,7 @@ bool runItemCommand(HWND window, int command)
     case MoveEntryCommand: transferEntryCommand(window, TransferKind::Move, tab, position); break;
     case CopyEntryCommand: transferEntryCommand(window, TransferKind::Copy, tab, position); break;
     case StartupTimerCommand:
-        rememberStartupTimerEntry(tab, position);
+        setPendingStartupTimerPath(itemAt(tab, position)->FilePath);
         openStartupTimerSheet(window);
         break;
     }

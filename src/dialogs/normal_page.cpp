@@ -10,6 +10,7 @@
 #include "settings/settings_tables.h"
 #include "ui/dialog_tooltips.h"
 #include "ui/sheet_page.h"
+#include "ui/transparency.h"
 #include "win/hotkey_modifiers.h"
 #include "win/program_windows.h"
 #include "win/system_calls.h"
@@ -50,7 +51,7 @@ bool hasTransparency() { return systemVersionCode() >= FirstLayeredVersionCode; 
 void showTransparency(uint8_t alpha)
 {
     if (MainWindow != nullptr) {
-        SetLayeredWindowAttributes(MainWindow, 0, alpha, LWA_ALPHA);
+        applyTransparency(MainWindow, alpha);
     }
 }
 

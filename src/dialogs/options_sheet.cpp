@@ -7,9 +7,9 @@
 
 #include "base/run_mode.h"
 #include "dialogs/option_pages.h"
-#include "dialogs/startup_timer_interim.h"
 #include "popup/hotkey_page.h"
 #include "popup/popup_menu_page.h"
+#include "schedule/startup_timer_page.h"
 #include "ui/after_dialog.h"
 #include "ui/style_page.h"
 #include "ui/window_place.h"
@@ -29,7 +29,7 @@ const OptionsPageRow OptionsPages[] = {
     {"ポップアップメニュー", popupMenuPage},
     {StyleSheetTitle, stylePage},
     {"ホットキー設定", hotKeyPage},
-    {StartupTimerSheetTitle, interimStartupTimerPage},
+    {StartupTimerSheetTitle, startupTimerPage},
     {"その他", otherPage},
 };
 constexpr size_t OptionsPageCount = sizeof OptionsPages / sizeof OptionsPages[0];

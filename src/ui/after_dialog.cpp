@@ -2,11 +2,15 @@
 
 #include <windows.h>
 
+#include "ui/grid_sources.h"
 #include "ui/render_grid.h"
 #include "win/program_windows.h"
 
 void refreshAfterDialog()
 {
+    if (GridLinks.showLayer != nullptr) {
+        GridLinks.showLayer();
+    }
     redrawGrid();
     if (MainWindow != nullptr) {
         InvalidateRect(MainWindow, nullptr, FALSE);

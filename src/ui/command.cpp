@@ -56,14 +56,8 @@ void aboutCommand(HWND window) { runPartCommand(WindowParts.openAbout, window); 
 void runAsAdministratorCommand(HWND window) { runPartCommand(WindowParts.launchSelectedAsAdministrator, window); }
 void alwaysAdministratorCommand(HWND window) { runPartCommand(WindowParts.toggleAlwaysAdministrator, window); }
 void verifySignatureCommand(HWND window) { runPartCommand(WindowParts.verifySignature, window); }
-void hideWindowCommand(HWND window)
-{
-    if (WindowParts.hideMainWindow != nullptr) {
-        WindowParts.hideMainWindow(window);
-    } else {
-        ShowWindow(window, SW_HIDE);
-    }
-}
+// The caption's close button hides the window; the command takes the same way.
+void hideWindowCommand(HWND window) { PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
 void topMostCommand(HWND window) { runPartCommand(WindowParts.toggleTopMost, window); }
 void moveLockCommand(HWND window) { runPartCommand(WindowParts.toggleMoveLock, window); }
 void sizeLockCommand(HWND window) { runPartCommand(WindowParts.toggleSizeLock, window); }

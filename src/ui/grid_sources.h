@@ -56,6 +56,8 @@ struct GridSources {
     // the icons changed.
     bool (*layerIconPlace)(POINT* clientPlace) = nullptr;
     void (*updateLayer)() = nullptr;
+    // Draws, shows and places the layer view when it may be used (after a dialog).
+    void (*showLayer)() = nullptr;
     // Left and top of the remembered window rectangle (window states); false: ask the window.
     bool (*rememberedWindowPlace)(POINT* leftTop) = nullptr;
     // Client area of exactly width x height (the main window's own sizing rule).

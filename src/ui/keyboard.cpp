@@ -79,6 +79,7 @@ bool onShiftKey(HWND window, WPARAM key)
     case 'M': runPartCommand(WindowParts.toggleMoveLock, window); return true;
     case 'R': runPartCommand(WindowParts.toggleSizeLock, window); return true;
     case 'S':
+        clearRunMode(ShownAtCursor);
         if (WindowParts.nextStyle != nullptr) {
             WindowParts.nextStyle();
         } else {

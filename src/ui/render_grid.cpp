@@ -414,6 +414,10 @@ void redrawGrid()
         composeGrid();
     } while (RedrawPending.exchange(false));
     leaveRedraw();
+    // A shown layer view follows the selection and the picture.
+    if (GridLinks.updateLayer != nullptr) {
+        GridLinks.updateLayer();
+    }
 }
 
 void refreshIcons(bool updateLayer)

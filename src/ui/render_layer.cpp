@@ -38,6 +38,7 @@ void refreshRegion(LayerImageState& state, HWND layer)
         return;
     }
     state.LastHash = hash;
+    ++state.RegionBuilds;
     if (state.Image->makeRegion(keyInPixelOrder()) != 0 && layer != nullptr) {
         HRGN region = state.Image->copyRegion();
         if (region != nullptr && SetWindowRgn(layer, region, TRUE) == 0) {

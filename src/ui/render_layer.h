@@ -15,6 +15,7 @@ constexpr int LayerImageSize = 32;
 struct LayerImageState {
     CBitmapRgnDC* Image = nullptr;  // a 32 x 32 DIB holder
     uint32_t LastHash = 0;          // change detector of the last picture
+    uint32_t RegionBuilds = 0;      // regions made so far (the hash spares the others)
 };
 
 // Draws the picture into the holder, gives the layer window the new region when the

@@ -6,6 +6,7 @@
 // missing tell the user that the function is not available yet (commandUnavailable).
 
 #include <windows.h>
+#include <prsht.h>
 
 #include <cstdint>
 

@@ -34,6 +34,11 @@ bool systemUserIsAdministrator()
     return isUserAdministrator();
 }
 
+BOOL systemNotifyIcon(DWORD message, NOTIFYICONDATAA* data)
+{
+    return Shell_NotifyIconA(message, data);
+}
+
 BOOL systemChooseColour(CHOOSECOLORA* choice)
 {
     return ChooseColorA(choice);

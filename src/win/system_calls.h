@@ -6,6 +6,7 @@
 // definitions of these functions in place of this file's.
 
 #include <windows.h>
+#include <shellapi.h>
 #include <commdlg.h>
 #include <shlobj.h>
 
@@ -17,6 +18,8 @@ int systemVersionCode();
 bool systemCompositionEnabled();
 bool systemRunsUnderWine();
 bool systemUserIsAdministrator();
+// The notification-area icon (Shell_NotifyIconA).
+BOOL systemNotifyIcon(DWORD message, NOTIFYICONDATAA* data);
 // ChooseColorA; FALSE when the user cancelled.
 BOOL systemChooseColour(CHOOSECOLORA* choice);
 // The shell's folder browser (SHBrowseForFolderA): the chosen item list, or nullptr.

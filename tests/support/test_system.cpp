@@ -127,3 +127,10 @@ void RecordingMessageBoxes::clear()
     std::lock_guard<std::mutex> guard(BoxLock);
     Boxes.clear();
 }
+
+// Left empty, the icon is taken without being shown: a tray window on the shared display
+// would appear in other tests' pictures.
+BOOL systemNotifyIcon(DWORD message, NOTIFYICONDATAA* data)
+{
+    return TestSystemInUse.notifyIcon != nullptr ? TestSystemInUse.notifyIcon(message, data) : TRUE;
+}

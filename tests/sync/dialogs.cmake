@@ -23,7 +23,9 @@ if(ZELK_WINDOWS)
   endif()
 
   # The Ctrl drop end to end: the real zelk.exe, an X drop with Ctrl held, the boxes and the
-  # dialog answered from another process (scenarios in e2e_scenarios.sh).
+  # dialog answered from another process.
+  add_dependencies(sync_dialogs_tests zelk window_driver)
   zelk_e2e_test(sync_dialogs_e2e TIMEOUT 300
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/ui/window_e2e.sh sync_ctrl_drop)
+    COMMAND env ZELK_E2E_SCENARIO_FILES=${CMAKE_CURRENT_LIST_DIR}/sync_dialogs_e2e.sh
+            bash ${CMAKE_SOURCE_DIR}/tests/ui/window_e2e.sh sync_ctrl_drop)
 endif()

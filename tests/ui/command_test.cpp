@@ -254,7 +254,7 @@ TEST_F(CommandTest, EntryCommandsNoPartHasTakenStillSayTheyAreNotAvailable)
     ItemFields fields = {};
     lstrcpyA(fields.FilePath, ownPath().c_str());
     ASSERT_EQ(addItem(fields, 0, 0, nullptr), 0);
-    for (WPARAM command : {1029, 1049, 1052}) {
+    for (WPARAM command : {1029, 1052}) {
         boxes.clear();
         dispatchCommand(window, command, 0);
         ASSERT_EQ(boxes.size(), 1u) << command;

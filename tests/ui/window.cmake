@@ -23,7 +23,9 @@ if(ZELK_WINDOWS)
   set(window_e2e_entries f5_sort counts enter_launch strip_clicks drop_no_tab drop_files drop_shift cold_icons popup)
   # Damaged settings files, a full disk and a read-only folder (small tmpfs mounts).
   set(window_e2e_settings settings_files full_disk read_only_folder)
-  foreach(group session entries settings)
+  # Tray icon, call-up, dragging, automatic hiding and opacity of the real window.
+  set(window_e2e_states tray call_up drag auto_hide transparency)
+  foreach(group session entries settings states)
     zelk_e2e_test(ui_window_e2e_${group} TIMEOUT 300
       COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/window_e2e.sh ${window_e2e_${group}})
   endforeach()

@@ -28,6 +28,10 @@
 //                                      control CONTROL
 //   window_driver hold                 keeps a 1 x 1 window "ZelkE2EHold" open until killed, so
 //                                      that Wine's desktop stays up between the program's runs
+//   window_driver rect                 prints "left top right bottom" of the main window
+//   window_driver alpha                prints the main window's layered opacity (or "none")
+//   window_driver front S              shows a window "ZelkE2EFront" in front with the focus for
+//                                      S seconds (prints "front" once it has it)
 // Numbers may be decimal or 0x hexadecimal. Exit code 1 when the window is not there.
 #include <windows.h>
 #include <commctrl.h>
@@ -276,6 +280,23 @@ int pressInDialog(HWND window, const char* title, double seconds, int button)
                               : (PostMessageA(dialog, WM_COMMAND, button, 0) ? 0 : 1);
 }
 
+// A window of its own in front, taking the focus from the launcher.
+int front(double seconds)
+{
+    HWND window = CreateWindowExA(0, "STATIC", "ZelkE2EFront", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 700, 600, 200, 120,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (window == nullptr) {
+        return 1;
+    }
+    SetForegroundWindow(window);
+    SetActiveWindow(window);
+    SetFocus(window);
+    printf("front\n");
+    fflush(stdout);
+    pump(static_cast<DWORD>(seconds * 1000));
+    return 0;
+}
+
 BOOL CALLBACK printMenu(HWND window, LPARAM)
 {
     char name[32];
@@ -327,6 +348,9 @@ int main(int argc, char** argv)
         pump(static_cast<DWORD>(atof(argv[4]) * 1000));
         return 0;
     }
+    if (command == "front" && argc >= 3) {
+        return front(atof(argv[2]));
+    }
     if (command == "wait" || command == "gone") {
         double seconds = argc > 2 ? atof(argv[2]) : 10;
         DWORD deadline = GetTickCount() + static_cast<DWORD>(seconds * 1000);
@@ -370,6 +394,24 @@ int main(int argc, char** argv)
     }
     if (command == "key" && argc >= 3) {
         return PostMessageA(window, WM_KEYDOWN, number(argv[2]), 1) ? 0 : 1;
+    }
+    if (command == "rect") {
+        RECT place;
+        if (!GetWindowRect(window, &place)) {
+            return 1;
+        }
+        printf("%ld %ld %ld %ld\n", place.left, place.top, place.right, place.bottom);
+        return 0;
+    }
+    if (command == "alpha") {
+        BYTE alpha = 0;
+        DWORD flags = 0;
+        if (GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) && (flags & LWA_ALPHA) != 0) {
+            printf("%d\n", alpha);
+        } else {
+            printf("none\n");
+        }
+        return 0;
     }
     if (command == "visible") {
         printf("%d\n", IsWindowVisible(window) ? 1 : 0);

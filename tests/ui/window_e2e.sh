@@ -867,10 +867,8 @@ for file in ${ZELK_E2E_SCENARIO_FILES:-}; do
   source "$file"
 done
 
-# Scenarios of other areas that drive the same window.
-for more in "$ZELK_SOURCE_DIR"/tests/*/e2e_scenarios.sh; do
-  [ -f "$more" ] && source "$more"
-done
+source "$ZELK_SOURCE_DIR/tests/ui/states_scenarios.sh"
+
 for scenario in "${scenarios[@]}"; do
   declare -F "scenario_$scenario" >/dev/null || { echo "unknown scenario $scenario"; exit 2; }
 done

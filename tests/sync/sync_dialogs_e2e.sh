@@ -1,5 +1,6 @@
-# End-to-end scenarios of the sync dialogs, run by tests/ui/window_e2e.sh (which sources this
-# file): real X drops with Ctrl held, message boxes and dialogs answered from another process.
+# End-to-end scenarios of the sync dialogs, sourced by tests/ui/window_e2e.sh
+# (ZELK_E2E_SCENARIO_FILES) with its helpers: real X drops with Ctrl held, message boxes and
+# dialogs answered from another process.
 
 # Drops the given Unix paths on the grid with Ctrl held; the drop runs in the background
 # (its handler waits for the box) and ctrl_drop_done lets Ctrl go and waits for it. A click

@@ -1,0 +1,303 @@
+// The layer view: when it may be shown, where, its shape, and how it stands in for the
+// selected cell.
+#include "states_fixture.h"
+
+#include <vector>
+
+#include "base/run_mode.h"
+#include "settings/settings_tables.h"
+#include "ui/after_dialog.h"
+#include "ui/grid_layout.h"
+#include "ui/layer_dialog.h"
+#include "ui/main_window.h"
+#include "ui/window_parts.h"
+#include "win/scoped_win.h"
+
+namespace {
+constexpr COLORREF IconRed = RGB(200, 20, 20);
+
+// A 32 x 32 icon: red, with its left half transparent unless `whole`.
+HICON makeIcon(bool whole, COLORREF colour)
+{
+    ScopedWindowDc screen(nullptr);
+    ScopedBitmap picture(CreateCompatibleBitmap(screen.get(), 32, 32));
+    {
+        ScopedMemoryDc dc(CreateCompatibleDC(screen.get()));
+        ScopedSelection selected(dc.get(), picture.get());
+        ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(colour));
+        RECT all = {0, 0, 32, 32};
+        FillRect(dc.get(), &all, brush.get());
+        if (!whole) {
+            RECT clear = {0, 0, 16, 32};  // black under the mask: the screen stays as it is
+            FillRect(dc.get(), &clear, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        }
+    }
+    std::vector<BYTE> maskBits(32 * 4, 0);
+    for (int row = 0; row < 32 && !whole; ++row) {
+        maskBits[row * 4] = 0xFF;
+        maskBits[row * 4 + 1] = 0xFF;
+    }
+    ScopedBitmap mask(CreateBitmap(32, 32, 1, 1, maskBits.data()));
+    ICONINFO info = {TRUE, 0, 0, mask.get(), picture.get()};
+    return CreateIconIndirect(&info);
+}
+
+HICON shownIcon = nullptr;
+
+bool fakeIcon(int32_t, int32_t, bool, CellIcon* icon)
+{
+    icon->Icon = shownIcon;
+    icon->Owned = false;
+    return shownIcon != nullptr;
+}
+
+int launches = 0;
+void countLaunch(HWND) { ++launches; }
+
+class LayerDialogTest : public StatesTest {
+protected:
+    void SetUp() override
+    {
+        StatesTest::SetUp();
+        halfIcon = makeIcon(false, IconRed);
+        wholeIcon = makeIcon(true, RGB(20, 20, 200));
+        ASSERT_NE(halfIcon, nullptr);
+        shownIcon = halfIcon;
+        GridLinks.currentTab = [] { return 0; };
+        GridLinks.displayIcon = fakeIcon;
+        GridLinks.releaseIcon = nullptr;
+        launches = 0;
+        WindowParts.launchSelectedEntry = countLaunch;
+        InfoSettings.LayerShow = 1;
+        InfoSettings.StatusBarShow = 0;
+        ShowWindow(MainChildren.StatusBar, SW_HIDE);
+        Grid.Layout = {60, 60, 6, 1};
+        Grid.Cursor = {2, 0};
+        moveWindowTo(200, 300);
+    }
+    void TearDown() override
+    {
+        shownIcon = nullptr;
+        DestroyIcon(halfIcon);
+        DestroyIcon(wholeIcon);
+        StatesTest::TearDown();
+    }
+    RECT layerRect() const
+    {
+        RECT rect = {};
+        GetWindowRect(layer, &rect);
+        return rect;
+    }
+    POINT expectedPlace() const { return layerDialogPlace(frame(), workArea(), Grid.Layout, Grid.Cursor); }
+
+    HICON halfIcon = nullptr;
+    HICON wholeIcon = nullptr;
+};
+
+TEST(LayerDialogPlace, AboveOrBelowARowBesideAColumnAndInsideTheWorkArea)
+{
+    const RECT work = {0, 0, 1280, 1024};
+    struct Case {
+        const char* what;
+        RECT main;
+        GridLayout layout;
+        GridCursor cursor;
+        POINT expected;
+    } cases[] = {
+        {"row, first cell", {100, 500, 460, 560}, {60, 60, 6, 1}, {0, 0}, {114, 484}},
+        {"row, last cell", {100, 500, 460, 560}, {60, 60, 6, 1}, {5, 0}, {414, 484}},
+        {"row at the top of the work area: below it", {100, 0, 460, 60}, {60, 60, 6, 1}, {1, 0}, {174, 44}},
+        {"row touching the top by 16 pixels: below it", {100, 16, 460, 76}, {60, 60, 6, 1}, {0, 0}, {114, 60}},
+        {"column, first cell", {300, 100, 340, 460}, {40, 60, 1, 6}, {0, 0}, {284, 114}},
+        {"column, last cell", {300, 100, 340, 460}, {40, 60, 1, 6}, {0, 5}, {284, 414}},
+        {"column at the left of the work area: right of it", {0, 100, 40, 460}, {40, 60, 1, 6}, {0, 2}, {24, 234}},
+        {"one cell counts as a row", {100, 500, 160, 560}, {60, 60, 1, 1}, {0, 0}, {114, 484}},
+    };
+    for (const Case& c : cases) {
+        const POINT place = layerDialogPlace(c.main, work, c.layout, c.cursor);
+        EXPECT_EQ(place.x, c.expected.x) << c.what;
+        EXPECT_EQ(place.y, c.expected.y) << c.what;
+    }
+}
+
+TEST_F(LayerDialogTest, UsableOnlyForOneRowOrColumnWithoutStatusBarOrDialog)
+{
+    struct Case {
+        const char* what;
+        int32_t layerShow;
+        GridLayout layout;
+        int32_t statusBarSetting;
+        bool statusBarVisible;
+        uint32_t flags;
+        bool usable;
+    } cases[] = {
+        {"one row", 1, {60, 60, 6, 1}, 0, false, 0, true},
+        {"one column", 1, {60, 60, 1, 6}, 0, false, 0, true},
+        {"switched off", 0, {60, 60, 6, 1}, 0, false, 0, false},
+        {"rows and columns", 1, {60, 60, 6, 2}, 0, false, 0, false},
+        {"status bar enabled", 1, {60, 60, 6, 1}, 1, false, 0, false},
+        {"status bar visible", 1, {60, 60, 6, 1}, 0, true, 0, false},
+        {"modal dialog open", 1, {60, 60, 6, 1}, 0, false, ModalDialogOpen, false},
+    };
+    for (const Case& c : cases) {
+        InfoSettings.LayerShow = c.layerShow;
+        Grid.Layout = c.layout;
+        InfoSettings.StatusBarShow = c.statusBarSetting;
+        ShowWindow(MainChildren.StatusBar, c.statusBarVisible ? SW_SHOW : SW_HIDE);
+        RunModeFlags = c.flags;
+        EXPECT_EQ(layerDialogUsable(), c.usable) << c.what;
+        refreshLayerDialog();
+        EXPECT_EQ(IsWindowVisible(layer) != FALSE, c.usable) << c.what;
+    }
+}
+
+TEST_F(LayerDialogTest, ShownAtItsPlaceWithTheIconsShapeAsRegion)
+{
+    refreshLayerDialog();
+    ASSERT_TRUE(IsWindowVisible(layer));
+    EXPECT_TRUE(IsWindowEnabled(layer));
+    const RECT rect = layerRect();
+    const POINT place = expectedPlace();
+    EXPECT_EQ(rect.left, place.x);
+    EXPECT_EQ(rect.top, place.y);
+    EXPECT_EQ(rect.right - rect.left, 32);
+    EXPECT_EQ(rect.bottom - rect.top, 32);
+
+    ScopedGdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));
+    ASSERT_NE(GetWindowRgn(layer, region.get()), ERROR);
+    EXPECT_TRUE(PtInRegion(region.get(), 24, 16)) << "the icon's opaque half";
+    EXPECT_FALSE(PtInRegion(region.get(), 4, 16)) << "the colour key is cut away";
+
+    // What the screen shows there: the icon's colour on its opaque half.
+    UpdateWindow(layer);
+    pump();
+    ScopedWindowDc screen(nullptr);
+    EXPECT_EQ(GetPixel(screen.get(), rect.left + 24, rect.top + 16), IconRed);
+    EXPECT_NE(GetPixel(screen.get(), rect.left + 4, rect.top + 16), LayerColourKey);
+}
+
+TEST_F(LayerDialogTest, HidesWhenTheStatusBarComesOrTheGridGrows)
+{
+    for (int step = 0; step < 3; ++step) {
+        InfoSettings.StatusBarShow = 0;
+        Grid.Layout = {60, 60, 6, 1};
+        ShowWindow(window, SW_SHOW);
+        refreshLayerDialog();
+        ASSERT_TRUE(IsWindowVisible(layer)) << step;
+        if (step == 0) {
+            InfoSettings.StatusBarShow = 1;
+        } else if (step == 1) {
+            Grid.Layout = {60, 60, 6, 3};
+        } else {
+            ShowWindow(window, SW_HIDE);
+        }
+        refreshLayerDialog();
+        EXPECT_FALSE(IsWindowVisible(layer)) << step;
+    }
+}
+
+TEST_F(LayerDialogTest, MovingAcrossCellsWithOneIconBuildsTheRegionOnce)
+{
+    refreshLayerDialog();
+    const uint32_t first = LayerImage.RegionBuilds;
+    for (int32_t column = 0; column < Grid.Layout.Columns; ++column) {
+        Grid.Cursor = {column, 0};
+        refreshLayerDialog();
+        EXPECT_EQ(layerRect().left, expectedPlace().x) << column;
+    }
+    EXPECT_EQ(LayerImage.RegionBuilds, first) << "the same picture spares the region";
+    shownIcon = wholeIcon;
+    refreshLayerDialog();
+    EXPECT_EQ(LayerImage.RegionBuilds, first + 1) << "another picture gets its own region";
+    ScopedGdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));
+    ASSERT_NE(GetWindowRgn(layer, region.get()), ERROR);
+    EXPECT_TRUE(PtInRegion(region.get(), 4, 16)) << "the whole icon is opaque";
+}
+
+TEST_F(LayerDialogTest, ClicksOnTheViewActLikeClicksOnTheCell)
+{
+    refreshLayerDialog();
+    ASSERT_TRUE(IsWindowVisible(layer));
+    SendMessageA(layer, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(16, 16));
+    pump();
+    EXPECT_EQ(launches, 1) << "a double click on the view launches the entry";
+
+    // The first click on the cell, the second on the view that appeared under the pointer.
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(130, 20));
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(130, 20));
+    SendMessageA(layer, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(16, 16));
+    pump();
+    EXPECT_EQ(launches, 2);
+
+    WindowDrag.PressTime -= GetDoubleClickTime() + 1000;
+    SendMessageA(layer, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(16, 16));
+    pump();
+    EXPECT_EQ(launches, 2) << "long after the click on the cell";
+}
+
+TEST_F(LayerDialogTest, MessagesOfTheViewByTheirTable)
+{
+    SetWindowPos(layer, nullptr, 0, 0, 50, 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(layerRect().right - layerRect().left, 32) << "the size comes back";
+    EXPECT_EQ(layerRect().bottom - layerRect().top, 32);
+
+    EXPECT_EQ(SendMessageA(layer, WM_ERASEBKGND, 0, 0), 1);
+    for (WPARAM notification : {1, 3, 5}) {
+        EXPECT_EQ(SendMessageA(layer, WM_IME_NOTIFY, notification, 0), 1) << notification;
+    }
+
+    SendMessageA(layer, WM_KEYDOWN, VK_RIGHT, 0);
+    MSG posted;
+    ASSERT_TRUE(takePosted(window, WM_KEYDOWN, &posted));
+    EXPECT_EQ(posted.wParam, static_cast<WPARAM>(VK_RIGHT));
+    SendMessageA(layer, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(300, 300));
+    ASSERT_TRUE(takePosted(window, WM_MOUSEWHEEL, &posted));
+    EXPECT_EQ(posted.lParam, MAKELPARAM(300, 300)) << "screen coordinates go on as they are";
+
+    refreshLayerDialog();
+    SendMessageA(layer, WM_ACTIVATE, WA_CLICKACTIVE, 0);
+    EXPECT_EQ(LayerActivation, static_cast<WPARAM>(WA_CLICKACTIVE));
+    EXPECT_TRUE(IsWindowVisible(layer));
+    ShowWindow(window, SW_HIDE);
+    SendMessageA(layer, WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_FALSE(IsWindowVisible(layer)) << "activated while the main window is hidden";
+}
+
+TEST_F(LayerDialogTest, AfterADialogTheViewComesBackWhereItBelongs)
+{
+    hideLayerDialog();
+    refreshAfterDialog();
+    EXPECT_TRUE(IsWindowVisible(layer));
+    EXPECT_EQ(layerRect().left, expectedPlace().x);
+
+    Grid.Layout = {60, 60, 6, 2};
+    refreshAfterDialog();
+    EXPECT_FALSE(IsWindowVisible(layer)) << "not in use for two rows";
+}
+
+TEST_F(LayerDialogTest, FocusLossHidesTheViewUnlessItWasClickedIntoFront)
+{
+    for (WPARAM activation : {WPARAM(0), WPARAM(WA_CLICKACTIVE)}) {
+        ShowWindow(window, SW_SHOW);
+        SetForegroundWindow(window);
+        SetFocus(window);
+        pump();
+        refreshLayerDialog();
+        ASSERT_TRUE(IsWindowVisible(layer));
+        LayerActivation = activation;
+        SendMessageA(window, WM_KILLFOCUS, 0, 0);
+        EXPECT_EQ(IsWindowVisible(layer) != FALSE, activation == WA_CLICKACTIVE) << activation;
+    }
+}
+
+TEST_F(LayerDialogTest, AMovedWindowTakesAShownViewAlong)
+{
+    refreshLayerDialog();
+    moveWindowTo(260, 320);
+    EXPECT_EQ(layerRect().left, expectedPlace().x);
+    EXPECT_EQ(layerRect().top, expectedPlace().y);
+    InfoSettings.LayerShow = 0;
+    moveWindowTo(270, 320);
+    EXPECT_FALSE(IsWindowVisible(layer));
+}
+}  // namespace
