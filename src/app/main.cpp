@@ -6,6 +6,7 @@
 
 #include "app/cache_hooks.h"
 #include "app/dialog_parts.h"
+#include "app/finder_parts.h"
 #include "app/grid_parts.h"
 #include "app/hook_parts.h"
 #include "app/popup_parts.h"
@@ -23,6 +24,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installGridParts();
     installHookLibraryParts();
     installPopupParts();
+    installFinderParts();
     installStatesParts();
     installTabBackgroundParts();
     installScheduleParts();

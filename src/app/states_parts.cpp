@@ -2,6 +2,7 @@
 
 #include "app/lifecycle_hooks.h"
 #include "app/window_timers.h"
+#include "popup/hook_loader.h"
 #include "ui/grid_sources.h"
 #include "ui/layer_dialog.h"
 #include "ui/notify_icon.h"
@@ -13,6 +14,12 @@
 namespace {
 void addIcon(HWND window) { addNotifyIcon(window); }
 void removeIconAtShutdown() { removeNotifyIcon(MainWindow); }
+
+void onActivated(HWND window, WPARAM wParam)
+{
+    onMainActivate(window, wParam);
+    reclaimHookTarget(window);
+}
 }  // namespace
 
 void installStatesParts()
@@ -25,7 +32,7 @@ void installStatesParts()
     fillPart(parts.addNotifyIcon, addIcon);
     fillPart(parts.readdNotifyIcon, readdNotifyIcon);
     fillPart(parts.onNotifyIcon, onNotifyIconMessage);
-    fillPart(parts.onActivate, onMainActivate);
+    fillPart(parts.onActivate, onActivated);
     fillPart(parts.onMove, onMainMove);
     fillPart(parts.onKillFocus, onMainKillFocus);
     fillPart(parts.onAutoHideTimer, onAutoHideTick);

@@ -66,6 +66,13 @@ int startMouseHook(HWND mainWindow, HINSTANCE instance, TIMERPROC timerProcedure
     return 1;
 }
 
+void reclaimHookTarget(HWND mainWindow)
+{
+    if (HookLibraryInUse.module != nullptr && HookLibraryInUse.isMouseHooking() == 1) {
+        HookLibraryInUse.setSendMouseActionInfo(mainWindow, WheelDoubleClickMessage);
+    }
+}
+
 void setHookMenuOpen(bool open)
 {
     if (HookLibraryInUse.module != nullptr) {

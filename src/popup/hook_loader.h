@@ -39,6 +39,10 @@ void unloadHookLibrary();
 // "UseMouseWheelTimer" is on.
 int startMouseHook(HWND mainWindow, HINSTANCE instance, TIMERPROC timerProcedure);
 
+// Another launcher may have made its window the target since, and ended: the activated
+// launcher takes the wheel double clicks back. Nothing unless this copy hooks.
+void reclaimHookTarget(HWND mainWindow);
+
 // The main window's menu loop: clicks outside close its menus while one is open.
 // Skipped when no library is loaded.
 void setHookMenuOpen(bool open);

@@ -53,6 +53,7 @@ void timerLaunchCommand(HWND window) { runPartCommand(WindowParts.openTimerLaunc
 void linkedLaunchCommand(HWND window) { runPartCommand(WindowParts.openLinkedLaunches, window); }
 void helpCommand(HWND window) { openHelp(window); }
 void aboutCommand(HWND window) { runPartCommand(WindowParts.openAbout, window); }
+void editEntryCommand(HWND window) { runPartCommand(WindowParts.editEntry, window); }
 void runAsAdministratorCommand(HWND window) { runPartCommand(WindowParts.launchSelectedAsAdministrator, window); }
 void alwaysAdministratorCommand(HWND window) { runPartCommand(WindowParts.toggleAlwaysAdministrator, window); }
 void verifySignatureCommand(HWND window) { runPartCommand(WindowParts.verifySignature, window); }
@@ -130,7 +131,7 @@ const CommandEntry MainCommandTable[MainCommandCount] = {
     {1026, itemCommand<1026>},
     {1048, itemCommand<1048>},
     {1027, itemCommand<1027>},
-    {1029, itemCommand<1029>},
+    {1029, editEntryCommand},
     {1049, itemCommand<1049>},
     {1050, itemCommand<1050>},
     {1054, itemCommand<1054>},

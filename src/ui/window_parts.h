@@ -108,6 +108,7 @@ struct WindowPartHooks {
     void (*openLinkedLaunches)(HWND window) = nullptr;  // 36
     void (*openAutoShutdown)(HWND window) = nullptr;    // 37
     void (*openAbout)(HWND window) = nullptr;           // 41
+    void (*editEntry)(HWND window) = nullptr;           // 1029, on the command's entry
     void (*closeLinkedLaunchDialog)() = nullptr;        // before command 18 closes
     void (*itemCommand)(HWND window, int command) = nullptr;  // 1025..1033, 1048..1054
     void (*openStartLaunchDialog)(HWND window) = nullptr;     // the launches at start, once initialised

@@ -1,6 +1,7 @@
 #include "win/system_calls.h"
 
 #include "win/dwm_api.h"
+#include "win/process_image.h"
 #include "win/system_facts.h"
 #include "win/windows_version.h"
 
@@ -32,6 +33,16 @@ bool systemRunsUnderWine()
 bool systemUserIsAdministrator()
 {
     return isUserAdministrator();
+}
+
+LPITEMIDLIST systemBrowseForFolder(BROWSEINFOA* info)
+{
+    return SHBrowseForFolderA(info);
+}
+
+bool systemProcessImagePath(DWORD processId, char* path, DWORD capacity)
+{
+    return processImagePath(processId, path, capacity);
 }
 
 BOOL systemNotifyIcon(DWORD message, NOTIFYICONDATAA* data)

@@ -107,6 +107,25 @@ TEST_F(HookLoaderTest, AStartedHookTargetsTheWindowAndUnloadingRemovesIt)
     EXPECT_EQ(HookLibraryInUse.module, nullptr);
 }
 
+TEST_F(HookLoaderTest, AnActivatedLauncherTakesTheTargetBack)
+{
+    installLibrary(builtHookLibraryPath());
+    InfoSettings.UseMouseWheelTimer = 0;
+    reclaimHookTarget(window);  // nothing loaded: nothing happens
+    ASSERT_EQ(startMouseHook(window, programInstance(), nullptr), 1);
+    {
+        SharedBlock block;
+        ASSERT_NE(block.view(), nullptr);
+        // What a second launcher leaves behind when it ends: no target at all.
+        HookLibraryInUse.setSendMouseActionInfo(nullptr, 0);
+        ASSERT_EQ(block.view()->targetWindow, nullptr);
+        reclaimHookTarget(window);
+        EXPECT_EQ(block.view()->targetWindow, window);
+        EXPECT_EQ(block.view()->actionMessage, 0x800Au);
+    }
+    unloadHookLibrary();
+}
+
 TEST_F(HookLoaderTest, StartingAgainReplacesTheLibraryAndRunsTheWheelTimer)
 {
     installLibrary(builtHookLibraryPath());

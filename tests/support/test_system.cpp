@@ -5,6 +5,7 @@
 #include "cache/system_calls.h"
 #include "launch/system_calls.h"
 #include "win/system_calls.h"
+#include "win/process_image.h"
 #include "win/system_facts.h"
 #include "win/windows_version.h"
 
@@ -39,6 +40,17 @@ bool systemUserIsAdministrator()
 {
     return TestSystemInUse.userIsAdministrator != nullptr ? TestSystemInUse.userIsAdministrator()
                                                           : isUserAdministrator();
+}
+
+LPITEMIDLIST systemBrowseForFolder(BROWSEINFOA* info)
+{
+    return TestSystemInUse.browseForFolder != nullptr ? TestSystemInUse.browseForFolder(info) : nullptr;
+}
+
+bool systemProcessImagePath(DWORD processId, char* path, DWORD capacity)
+{
+    return TestSystemInUse.processImagePath != nullptr ? TestSystemInUse.processImagePath(processId, path, capacity)
+                                                       : processImagePath(processId, path, capacity);
 }
 
 BOOL systemChooseColour(CHOOSECOLORA* choice)

@@ -2,10 +2,9 @@
 // What the program's system calls answer in a test. The support library defines the
 // functions of win/system_calls.h, cache/system_calls.h and launch/system_calls.h; each asks
 // TestSystemInUse first. Left empty, a message box is answered IDOK without being shown, a
-// file dialog or the folder browser is cancelled, a notification-area icon is accepted
-// unseen, desktop composition is off (so pictures do not depend on the machine), and the
-// keyboard, the version, the start-up facts and the shell are the system's. Restore what a
-// test changes with RestoreGlobals.
+// file dialog or the folder browser is cancelled, a notification-area icon is accepted unseen,
+// desktop composition is off (so pictures do not depend on the machine), and the keyboard, the
+// version, the start-up facts and the shell are the system's. Restore what a test changes with RestoreGlobals.
 
 #include <windows.h>
 #include <commdlg.h>
@@ -28,6 +27,8 @@ struct TestSystem {
     BOOL(WINAPI* shellExecute)(SHELLEXECUTEINFOA* info) = nullptr;
     BOOL(WINAPI* notifyIcon)(DWORD message, NOTIFYICONDATAA* data) = nullptr;
     LPITEMIDLIST (*browseForFolder)(BROWSEINFOA* info) = nullptr;
+    // Left empty, the program file of a process is the system's answer.
+    bool (*processImagePath)(DWORD processId, char* path, DWORD capacity) = nullptr;
 };
 extern TestSystem TestSystemInUse;
 

@@ -19,7 +19,7 @@ if(ZELK_WINDOWS)
   target_link_libraries(window_driver PRIVATE comctl32)
   # Two runs of scenarios; each keeps its own X client and desktop window up throughout.
   set(window_e2e_session startup backgrounds tab_background tab_keys close_button second_start end_session menus context_menu
-      run_modes mouse_hook)
+      run_modes mouse_hook finder_dialogs)
   set(window_e2e_entries f5_sort counts enter_launch strip_clicks drop_no_tab drop_files drop_shift cold_icons popup)
   # Damaged settings files, a full disk and a read-only folder (small tmpfs mounts).
   set(window_e2e_settings settings_files full_disk read_only_folder)

@@ -258,11 +258,10 @@ scenario_menus() {
   check "sort popup open" "$(poll 5 1 menu)" "1"
   xdotool key c
   check "popup closed after the choice" "$(poll 5 0 menu)" "0"
-  # An unavailable function says so: "検索" (command 32) from the keyboard table (Shift+F
-  # needs a real Shift, so the command is posted the way the key does).
+  # "検索" (command 32) from the keyboard table opens the search dialog (Shift+F needs a real
+  # Shift, so the command is posted the way the key does); Cancel closes it.
   driver post 0x111 32 0 >/dev/null
-  text=$(driver box 5)
-  case "$text" in *"まだ利用できません"*) ;; *) fail "command 32 without its dialog: got '$text'" ;; esac
+  close_dialog 検索ダイアログ || fail "command 32 opened no search dialog"
   close_zelk
   check "saved sort" "$(saved_value Sort)" "2"
 }
@@ -560,6 +559,44 @@ scenario_run_modes() {
   check "title in /mobile" "$(xdotool getwindowname "$xwindow")" "Zelk(Mobile - Mode)"
   close_zelk
   check "saved in /mobile" "$(saved_value TabName_0)" '"Main"'
+}
+
+# Waits up to 10 s for zelk's dialog of that title, closes it with Escape and waits until it
+# has gone; false when it never showed or did not close.
+close_dialog() {
+  local title=$1 window= end=$((SECONDS + 10))
+  while [ -z "$window" ] && [ $SECONDS -le $end ]; do
+    window=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1)
+    [ -n "$window" ] || sleep 0.1
+  done
+  [ -n "$window" ] || return 1
+  xdotool windowfocus "$window" >/dev/null 2>&1
+  xdotool key Escape >/dev/null 2>&1
+  end=$((SECONDS + 10))
+  while xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+    [ $SECONDS -le $end ] || return 1
+    sleep 0.1
+  done
+}
+
+# The search hotkey (Ctrl+Alt+F here) opens the search dialog; in /view the entry editor
+# refuses with 869; the about box opens from command 41.
+scenario_finder_dialogs() {
+  { printf '[Info]\nFileCheck = 0\nDialogSearchHotKey = %d\n\n' $((0x46 | 0x600)); tab_info Main
+    printf '[Tab_Main]\nMain_Total = 1\n'; entry Main 0 'C:\nowhere\alpha.exe'; printf '\n'; } | write_ini
+  start_zelk || return
+  sleep 0.5
+  driver keys 0x11+0x12+0x46 >/dev/null   # SendInput, as a user types it
+  close_dialog 検索ダイアログ || fail "the search hotkey opened no search dialog"
+  driver post 0x111 41 0 >/dev/null
+  close_dialog バージョン情報 || fail "command 41 opened no about box"
+  close_zelk
+  check "hotkey kept" "$(saved_value DialogSearchHotKey)" "$((0x46 | 0x600))"
+  start_zelk /view || return
+  driver post 0x111 1029 0 >/dev/null
+  text=$(driver box 10)
+  case "$text" in *"Viewモードでは登録情報の編集は行えません"*) ;; *) fail "editor in /view: got '$text'" ;; esac
+  close_zelk
 }
 
 scenario_drop_shift() {

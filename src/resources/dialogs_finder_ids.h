@@ -1,0 +1,53 @@
+#pragma once
+// Control identifiers of the search, rebuild, entry editor, process monitor and about
+// dialogs. The string-table texts of the same numbers are the controls' tooltips. Plain
+// #defines: the resource compiler reads this file too.
+
+#define IDC_SEARCH_QUERY 304
+#define IDC_SEARCH_RUN 305
+#define IDC_SEARCH_NAME 306
+#define IDC_SEARCH_COMMENT 307
+#define IDC_SEARCH_RESULTS 308
+#define IDC_SEARCH_KEEP_CURSOR 309
+#define IDC_SEARCH_COUNT 310
+#define IDC_SEARCH_HOTKEY 311
+#define IDC_SEARCH_CLOSE 312
+
+#define IDC_EDIT_PATH 320
+#define IDC_EDIT_PATH_BROWSE 321
+#define IDC_EDIT_ARGUMENTS 322
+#define IDC_EDIT_ARGUMENTS_BROWSE 323
+#define IDC_EDIT_FOLDER 324
+#define IDC_EDIT_FOLDER_BROWSE 325
+#define IDC_EDIT_COMMENT 326
+#define IDC_EDIT_COUNT 327
+#define IDC_EDIT_COUNT_SPIN 328
+#define IDC_EDIT_SAVE 329
+#define IDC_EDIT_CANCEL 330
+
+#define IDC_REBUILD_ATTRIBUTES 336
+#define IDC_REBUILD_SHORTCUTS 337
+#define IDC_REBUILD_ICONS 338
+#define IDC_REBUILD_REGIONS 340
+#define IDC_REBUILD_RELATIVE 341
+#define IDC_REBUILD_CROSS_DRIVE 342
+#define IDC_REBUILD_RUN 343
+#define IDC_REBUILD_CLOSE 344
+#define IDC_REBUILD_DRIVE_FROM 345
+#define IDC_REBUILD_DRIVE_TO 346
+#define IDC_REBUILD_REPLACE 347
+
+#define IDC_MONITOR_SORT 371
+#define IDC_MONITOR_LIST 372
+#define IDC_MONITOR_COUNT 373
+#define IDC_MONITOR_CHOSEN 374
+#define IDC_MONITOR_REGISTER 375
+#define IDC_MONITOR_REFRESH 376
+#define IDC_MONITOR_CLOSE_PROCESS 377
+#define IDC_MONITOR_TERMINATE 378
+#define IDC_MONITOR_CLOSE 379
+
+#define IDC_ABOUT_NAME 380
+#define IDC_ABOUT_RIGHTS 381
+#define IDC_ABOUT_CONTACT 382
+#define IDC_ABOUT_CLOSE 383
