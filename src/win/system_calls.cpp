@@ -54,8 +54,3 @@ BOOL systemChooseColour(CHOOSECOLORA* choice)
 {
     return ChooseColorA(choice);
 }
-
-LPITEMIDLIST systemBrowseForFolder(BROWSEINFOA* info)
-{
-    return SHBrowseForFolderA(info);
-}

@@ -58,11 +58,6 @@ BOOL systemChooseColour(CHOOSECOLORA* choice)
     return TestSystemInUse.chooseColour != nullptr ? TestSystemInUse.chooseColour(choice) : FALSE;
 }
 
-LPITEMIDLIST systemBrowseForFolder(BROWSEINFOA* info)
-{
-    return TestSystemInUse.browseForFolder != nullptr ? TestSystemInUse.browseForFolder(info) : nullptr;
-}
-
 BOOL cacheOpenFileDialog(OPENFILENAMEA* dialog)
 {
     return TestSystemInUse.openFileDialog != nullptr ? TestSystemInUse.openFileDialog(dialog) : FALSE;
