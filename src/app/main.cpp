@@ -14,6 +14,7 @@
 #include "app/schedule_parts.h"
 #include "app/tabback_parts.h"
 #include "app/startup.h"
+#include "app/sync_parts.h"
 #include "app/states_parts.h"
 #include "app/syncdialog_parts.h"
 
@@ -24,6 +25,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installGridParts();
     installHookLibraryParts();
     installPopupParts();
+    installSyncParts();
     installFinderParts();
     installStatesParts();
     installTabBackgroundParts();

@@ -2,16 +2,11 @@
 zelk_library(zelk_sync_dialogs_core CORE SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/explored_rules.cpp)
 
-# TEMPORARY: the engine's calls until the engine's own library is in.
-zelk_library(zelk_sync_engine_placeholder SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/engine_placeholder.cpp
-  DEPS zelk_model zelk_base)
-
 zelk_library(zelk_sync_dialogs SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/sync_dialog_fields.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sync_settings_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sync_now_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/explore_run.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sync_folder_drop.cpp
-  DEPS zelk_sync_dialogs_core zelk_sync_engine_placeholder zelk_ui_window zelk_ui_grid zelk_ui_tabs
+  DEPS zelk_sync_dialogs_core zelk_sync zelk_ui_window zelk_ui_grid zelk_ui_tabs
        zelk_registration zelk_model zelk_win comctl32 shell32 ole32)

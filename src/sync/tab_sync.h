@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "sync/tree_walk.h"  // WalkCallback
+
 constexpr int32_t TabSyncSlots = 30;
 
 // Resolves the directory-change functions of the system once at start; freed at shutdown
@@ -29,10 +31,6 @@ void startSyncAtStartup();
 // At shutdown: stops every syncing slot; returns when every watcher has ended.
 void stopAllTabSync();
 
-// Called for every matching file a walk finds: the folder (no trailing "\" unless it is a
-// root like "C:\"), the file name, whether matchFilter held for the file name alone, and
-// the caller's context.
-using WalkCallback = void (*)(const char* dir, const char* fileName, bool filterMatched, void* context);
 
 // Walks dir in the order the system lists it. Files whose name matches extensions (";"
 // list, see matchExtension) go to the callback; folders are entered while depth is not 1

@@ -59,21 +59,36 @@ void deleteCurrentTab(HWND strip, int tab)
         return;
     }
     callPart(WindowParts.stopTabSync, tab);
+    // The tabs behind move one place forward with their settings: their watchers are
+    // stopped here and started again at the new places.
+    bool restart[TabSlotCount] = {};
+    for (int later = tab + 1; later < TabSlotCount; ++later) {
+        restart[later] = tabSyncing(later);
+        if (restart[later]) {
+            callPart(WindowParts.stopTabSync, later);
+        }
+    }
     removeTab(strip, tab);
     removeTabItems(tab);
     dropTabCacheFolders(name);
+    for (int later = tab + 1; later < TabSlotCount; ++later) {
+        if (restart[later] && WindowParts.startTabSync != nullptr) {
+            WindowParts.startTabSync(later - 1);
+        }
+    }
     selectTab(strip, tab > 0 ? tab - 1 : 0);
     TabStrip.EraseNext = true;
 }
 
 void moveCurrentTab(HWND strip, int tab, int step)
 {
-    if (tabSyncing(tab)) {
-        error(strip, MoveWhileSyncingMessage);
-        return;
-    }
     int target = tab + step;
     if (tab < 0 || target < 0 || target >= tabCount(strip)) {
+        return;
+    }
+    // Either tab's watcher would go on with the other tab's entries.
+    if (tabSyncing(tab) || tabSyncing(target)) {
+        error(strip, MoveWhileSyncingMessage);
         return;
     }
     swapTabs(strip, tab, target);

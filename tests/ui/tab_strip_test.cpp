@@ -314,6 +314,70 @@ TEST_F(TabStripTest, SyncingTabsAreNeitherRenamedNorMovedAndSyncNeedsAPath)
     EXPECT_FALSE(stringText(798).empty());
 }
 
+// Which tabs sync, and the stops and starts the tab strip asks for, in order.
+struct SyncCalls {
+    bool syncing[TabSlotCount] = {};
+    std::string log;
+};
+SyncCalls Sync;
+bool tabInSync(int32_t tab) { return Sync.syncing[tab]; }
+void stopSync(int32_t tab)
+{
+    Sync.syncing[tab] = false;
+    Sync.log += "stop " + std::to_string(tab) + ";";
+}
+bool startSync(int32_t tab)
+{
+    Sync.syncing[tab] = true;
+    Sync.log += "start " + std::to_string(tab) + ";";
+    return true;
+}
+
+TEST_F(TabStripTest, AMoveOntoASyncingNeighbourIsRefused)
+{
+    addTabs({"One", "Two", "Three"});
+    RestoreGlobals<WindowPartHooks> restore(WindowParts);
+    Sync = SyncCalls();
+    WindowParts.isTabSyncing = tabInSync;
+    Sync.syncing[1] = true;
+    for (int from : {0, 2}) {
+        selectTab(strip, from);
+        runTabCommand(strip, from == 0 ? MoveTabRightCommand : MoveTabLeftCommand);
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.back().text, stringText(799));
+    }
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(tabName(strip, 0), "One");
+    EXPECT_EQ(tabName(strip, 1), "Two");
+    EXPECT_EQ(tabName(strip, 2), "Three");
+    selectTab(strip, 2);
+    runTabCommand(strip, MoveTabRightCommand);  // no neighbour there: nothing, no message
+    EXPECT_EQ(boxes.size(), 2u);
+}
+
+TEST_F(TabStripTest, DeletingATabRestartsTheSyncingTabsBehindItAtTheirNewPlaces)
+{
+    addTabs({"Zero", "One", "Two", "Three", "Four"});
+    RestoreGlobals<WindowPartHooks> restore(WindowParts);
+    Sync = SyncCalls();
+    WindowParts.isTabSyncing = tabInSync;
+    WindowParts.stopTabSync = stopSync;
+    WindowParts.startTabSync = startSync;
+    Sync.syncing[0] = true;
+    Sync.syncing[3] = true;
+    std::strcpy(TabRecords[3].Sync.TabSyncDirPath, "C:\\watched");
+    selectTab(strip, 1);
+    boxAnswer = IDYES;
+    runTabCommand(strip, DeleteTabCommand);
+    ASSERT_EQ(tabCount(strip), 4);
+    EXPECT_EQ(Sync.log, "stop 1;stop 3;start 2;");
+    EXPECT_TRUE(Sync.syncing[0]);
+    EXPECT_TRUE(Sync.syncing[2]);
+    EXPECT_FALSE(Sync.syncing[3]);
+    EXPECT_STREQ(TabRecords[2].Sync.TabSyncDirPath, "C:\\watched");  // the settings moved with it
+    EXPECT_EQ(tabName(strip, 2), "Three");
+}
+
 TEST_F(TabStripTest, SyncAtStartToggles)
 {
     addTabs({"One"});

@@ -318,6 +318,22 @@ int main(int argc, char** argv)
     if (command == "hold") {
         return hold();
     }
+    // Files made by a Windows program: Wine reports their changes to a watching program
+    // reliably, also in a burst (changes made on the Unix side now and then go missing).
+    if (command == "files" && argc >= 5) {  // files FOLDER PREFIX COUNT: PREFIX1.exe ...
+        for (long i = 1; i <= number(argv[4]); ++i) {
+            std::string path = std::string(argv[2]) + "\\" + argv[3] + std::to_string(i) + ".exe";
+            HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+            if (file == INVALID_HANDLE_VALUE) {
+                return 1;
+            }
+            CloseHandle(file);
+        }
+        return 0;
+    }
+    if (command == "move" && argc >= 4) {
+        return MoveFileA(argv[2], argv[3]) ? 0 : 1;
+    }
     if (command == "keys") {
         for (int i = 2; i < argc; ++i) {
             sendChord(argv[i]);
@@ -450,6 +466,17 @@ int main(int argc, char** argv)
         if (mapping != nullptr) {
             CloseHandle(mapping);
         }
+        return 0;
+    }
+    if (command == "scroll") {  // the grid scroll bar's range maximum and page
+        HWND bar = FindWindowExA(window, nullptr, "ScrollBar", nullptr);
+        SCROLLINFO info = {};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE;
+        if (bar == nullptr || !GetScrollInfo(bar, SB_CTL, &info)) {
+            return 1;
+        }
+        printf("%d %u\n", info.nMax, info.nPage);
         return 0;
     }
     if (command == "menu") {
