@@ -16,6 +16,7 @@
 #include "app/startup.h"
 #include "app/sync_parts.h"
 #include "app/states_parts.h"
+#include "app/syncdialog_parts.h"
 #include "app/withrun_parts.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
@@ -30,6 +31,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installStatesParts();
     installTabBackgroundParts();
     installScheduleParts();
+    installSyncDialogParts();
     installWithRunParts();
     StartupStages stages;
     stages.runWindows = runWindows;

@@ -97,12 +97,9 @@ void moveCurrentTab(HWND strip, int tab, int step)
     TabStrip.EraseNext = true;
 }
 
-void showSyncSettings(HWND strip, int tab)
+// Message 797: a syncing tab's settings are shown instead of being edited.
+void showSyncingSettings(HWND strip, int tab)
 {
-    if (tab < 0 || !tabSyncing(tab)) {
-        runPartCommand(WindowParts.openSyncSettings, MainWindow != nullptr ? MainWindow : GetParent(strip));
-        return;
-    }
     const TabSyncSettings& sync = TabRecords[tab].Sync;
     int mode = sync.TabSyncFilterMode;
     UINT modeText = mode >= 0 && mode <= 2 ? FilterModeText + mode : FilterModeText + 3;
@@ -110,6 +107,21 @@ void showSyncSettings(HWND strip, int tab)
     LoadStringA(ProgramInstance, modeText, modeName, sizeof modeName);
     showMessage(strip, ProgramInstance, CaptionError, MB_ICONHAND, SyncInfoMessage, sync.TabSyncDirPath,
                 sync.TabSyncDirDeep, sync.TabSyncExtension, sync.TabSyncFilter, modeName);
+}
+
+HWND mainWindowOf(HWND strip)
+{
+    return MainWindow != nullptr ? MainWindow : GetParent(strip);
+}
+
+// 1080 and 1083 edit or use the tab's sync settings, which a running watcher holds.
+void runSyncDialog(HWND strip, int tab, void (*dialog)(HWND))
+{
+    if (tabSyncing(tab)) {
+        showSyncingSettings(strip, tab);
+        return;
+    }
+    runPartCommand(dialog, mainWindowOf(strip));
 }
 
 void startSync(HWND strip, int tab)
@@ -128,11 +140,6 @@ void startSync(HWND strip, int tab)
         commandUnavailable(strip);
     }
 }
-
-HWND mainWindowOf(HWND strip)
-{
-    return MainWindow != nullptr ? MainWindow : GetParent(strip);
-}
 }
 
 void runTabCommand(HWND strip, WORD command)
@@ -143,7 +150,7 @@ void runTabCommand(HWND strip, WORD command)
     case DeleteTabCommand: deleteCurrentTab(strip, tab); break;
     case MoveTabLeftCommand: moveCurrentTab(strip, tab, -1); break;
     case MoveTabRightCommand: moveCurrentTab(strip, tab, 1); break;
-    case SyncSettingsCommand: showSyncSettings(strip, tab); break;
+    case SyncSettingsCommand: runSyncDialog(strip, tab, WindowParts.openSyncSettings); break;
     case StartSyncCommand: startSync(strip, tab); break;
     case StopSyncCommand:
         if (tab >= 0 && WindowParts.stopTabSync != nullptr) {
@@ -152,7 +159,7 @@ void runTabCommand(HWND strip, WORD command)
             commandUnavailable(strip);
         }
         break;
-    case SyncNowCommand: runPartCommand(WindowParts.openSyncNow, mainWindowOf(strip)); break;
+    case SyncNowCommand: runSyncDialog(strip, tab, WindowParts.openSyncNow); break;
     case SyncAtStartCommand:
         if (tab >= 0) {
             TabRecords[tab].TabSyncUseDefault = TabRecords[tab].TabSyncUseDefault == 0 ? 1 : 0;
