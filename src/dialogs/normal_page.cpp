@@ -19,10 +19,6 @@
 namespace {
 constexpr int MainHotKeyId = IDC_NORMAL_HOTKEY;  // the window's hotkey 205
 
-struct SwitchBox {
-    int box;
-    int32_t InfoRecord::*setting;
-};
 const SwitchBox Switches[] = {
     {IDC_NORMAL_FILE_CHECK, &InfoRecord::FileCheck},
     {IDC_NORMAL_DEAD_LINK, &InfoRecord::DeadLink},
@@ -62,9 +58,7 @@ void refreshEnabling(HWND page)
 
 void fillPage(HWND page)
 {
-    for (const SwitchBox& s : Switches) {
-        setTicked(page, s.box, InfoSettings.*s.setting != 0);
-    }
+    fillSwitches(page, Switches);
     char linkPath[PathCapacity] = {};
     setTicked(page, IDC_NORMAL_STARTUP_LINK, startupShortcutPath(linkPath, sizeof linkPath) && fileExists(linkPath));
     SendDlgItemMessageA(page, IDC_NORMAL_LIMIT_COUNT, EM_LIMITTEXT, 3, 0);
@@ -95,9 +89,7 @@ void storePage(HWND page)
     if (hasTransparency()) {
         InfoSettings.Alpha = sliderAlpha(page);
     }
-    for (const SwitchBox& s : Switches) {
-        InfoSettings.*s.setting = tickValue(page, s.box);
-    }
+    storeSwitches(page, Switches);
     InfoSettings.MainHotKey = readHotKeyControl(page, IDC_NORMAL_HOTKEY);
     InfoSettings.AddFileLimitCount = clampedFieldNumber(page, IDC_NORMAL_LIMIT_COUNT, FewestEntriesLimit, MostEntriesLimit);
     char description[256] = "Zelk";
@@ -111,11 +103,7 @@ void storePage(HWND page)
 
 void onCommand(HWND page, int control)
 {
-    for (const SwitchBox& s : Switches) {
-        if (s.box == control) {
-            toggleTick(page, control);
-        }
-    }
+    toggleSwitch(page, Switches, control);
     if (control == IDC_NORMAL_STARTUP_LINK) {
         toggleTick(page, control);
     }

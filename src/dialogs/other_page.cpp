@@ -7,7 +7,6 @@
 #include "dialogs/option_pages.h"
 #include "popup/hook_loader.h"
 #include "settings/settings_tables.h"
-#include "ui/dialog_tooltips.h"
 #include "ui/sheet_page.h"
 #include "ui/window_parts.h"
 #include "ui/window_timer_ids.h"
@@ -18,10 +17,6 @@
 namespace {
 constexpr int PopupMenuHotKeyId = IDC_OTHER_HOTKEY;  // the window's hotkey 230
 
-struct SwitchBox {
-    int box;
-    int32_t InfoRecord::*setting;
-};
 const SwitchBox Switches[] = {
     {IDC_OTHER_WHEEL_TIMER, &InfoRecord::UseMouseWheelTimer},
     {IDC_OTHER_WHEEL_DOUBLE_CLICK, &InfoRecord::UseMouseWheelDblClk},
@@ -50,9 +45,7 @@ void fillPage(HWND page)
     SendDlgItemMessageA(page, IDC_OTHER_SAVE_SPIN, UDM_SETRANGE32, ShortestSaveMinutes, LongestSaveMinutes);
     SendDlgItemMessageA(page, IDC_OTHER_SAVE_SPIN, UDM_SETPOS32, 0, shownMinutes());
     SetDlgItemInt(page, IDC_OTHER_SAVE_MINUTES, static_cast<UINT>(shownMinutes()), FALSE);
-    for (const SwitchBox& s : Switches) {
-        setTicked(page, s.box, InfoSettings.*s.setting != 0);
-    }
+    fillSwitches(page, Switches);
     SendDlgItemMessageA(page, IDC_OTHER_HOTKEY, HKM_SETHOTKEY, static_cast<WPARAM>(InfoSettings.PopupMenuHotKey & 0xFFFF), 0);
     refreshEnabling(page);
 }
@@ -97,9 +90,7 @@ void storePage(HWND page)
         InfoSettings.SaveMode = 0;
     }
     applySaveTimer();
-    for (const SwitchBox& s : Switches) {
-        InfoSettings.*s.setting = tickValue(page, s.box);
-    }
+    storeSwitches(page, Switches);
     InfoSettings.PopupMenuHotKey = readHotKeyControl(page, IDC_OTHER_HOTKEY);
     if (MainWindow != nullptr) {
         replaceWindowHotKey(MainWindow, PopupMenuHotKeyId, InfoSettings.PopupMenuHotKey);
@@ -112,40 +103,16 @@ void onCommand(HWND page, int control)
     if (control == IDC_OTHER_SAVE_MODE) {
         toggleTick(page, control);
     }
-    for (const SwitchBox& s : Switches) {
-        if (s.box == control) {
-            toggleTick(page, control);
-        }
-    }
+    toggleSwitch(page, Switches, control);
     refreshEnabling(page);
 }
 }
 
 INT_PTR CALLBACK otherPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        attachDialogTooltips(page, optionPageInstance(), TooltipControls, sizeof TooltipControls / sizeof TooltipControls[0]);
-        fillPage(page);
-        return TRUE;
-    case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED) {
-            onCommand(page, LOWORD(wParam));
-        }
-        return TRUE;
-    case WM_NOTIFY: {
-        const SheetPageEnd end = answerSheetPageEnd(page, lParam);
-        if (end == SheetPageEnd::Apply) {
-            storePage(page);
-        }
-        return end != SheetPageEnd::None;
-    }
-    case WM_DESTROY:
-        releaseDialogTooltips(page);
-        return FALSE;
-    default:
-        return FALSE;
-    }
+    static const PlainOptionPage Kind = {TooltipControls, sizeof TooltipControls / sizeof TooltipControls[0], fillPage,
+                                         onCommand, storePage};
+    return runPlainOptionPage(Kind, page, message, wParam, lParam);
 }
 
 PROPSHEETPAGEA otherPage(HINSTANCE instance)

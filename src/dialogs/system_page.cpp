@@ -8,16 +8,11 @@
 #include "dialogs/option_pages.h"
 #include "settings/settings_tables.h"
 #include "settings/system_settings.h"
-#include "ui/dialog_tooltips.h"
 #include "ui/sheet_page.h"
 #include "win/show_message.h"
 #include "../resources/dialogs_options_ids.h"
 
 namespace {
-struct SwitchBox {
-    int box;
-    int32_t InfoRecord::*setting;
-};
 const SwitchBox Switches[] = {
     {IDC_SYSTEM_FILTER_FILE, &InfoRecord::FilterFile},
     {IDC_SYSTEM_FILTER_DIRECTORY, &InfoRecord::FilterDirectory},
@@ -39,9 +34,7 @@ void fillPage(HWND page)
 {
     setTicked(page, IDC_SYSTEM_MUTEX, SystemSettings.mutex == 1);
     setTicked(page, IDC_SYSTEM_USE_CACHE, SystemSettings.useCache != 0);
-    for (const SwitchBox& s : Switches) {
-        setTicked(page, s.box, InfoSettings.*s.setting != 0);
-    }
+    fillSwitches(page, Switches);
     SendDlgItemMessageA(page, IDC_SYSTEM_FILTER_EXTENSIONS, EM_LIMITTEXT, FilterExtensionsCapacity - 1, 0);
     SetDlgItemTextA(page, IDC_SYSTEM_FILTER_EXTENSIONS, InfoSettings.FilterExtensions);
     refreshEnabling(page);
@@ -49,9 +42,7 @@ void fillPage(HWND page)
 
 void storePage(HWND page)
 {
-    for (const SwitchBox& s : Switches) {
-        InfoSettings.*s.setting = tickValue(page, s.box);
-    }
+    storeSwitches(page, Switches);
     char extensions[FilterExtensionsCapacity] = {};
     GetDlgItemTextA(page, IDC_SYSTEM_FILTER_EXTENSIONS, extensions, sizeof extensions);
     dropTrailingLeadByte(extensions);
@@ -80,29 +71,9 @@ void onCommand(HWND page, int control)
 
 INT_PTR CALLBACK systemPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        attachDialogTooltips(page, optionPageInstance(), TooltipControls, sizeof TooltipControls / sizeof TooltipControls[0]);
-        fillPage(page);
-        return TRUE;
-    case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED) {
-            onCommand(page, LOWORD(wParam));
-        }
-        return TRUE;
-    case WM_NOTIFY: {
-        const SheetPageEnd end = answerSheetPageEnd(page, lParam);
-        if (end == SheetPageEnd::Apply) {
-            storePage(page);
-        }
-        return end != SheetPageEnd::None;
-    }
-    case WM_DESTROY:
-        releaseDialogTooltips(page);
-        return FALSE;
-    default:
-        return FALSE;
-    }
+    static const PlainOptionPage Kind = {TooltipControls, sizeof TooltipControls / sizeof TooltipControls[0], fillPage,
+                                         onCommand, storePage};
+    return runPlainOptionPage(Kind, page, message, wParam, lParam);
 }
 
 PROPSHEETPAGEA systemPage(HINSTANCE instance)
