@@ -16,8 +16,8 @@
 #include "model/tab_record.h"
 #include "sync/sync_counters.h"
 #include "sync/tab_sync.h"
+#include "ui/grid_sources.h"
 #include "ui/tab_strip.h"
-#include "ui/window_parts.h"
 #include "win/program_windows.h"
 
 namespace {
@@ -116,7 +116,8 @@ int main()
         return 1;
     }
     selectTab(TabStrip.Window, 0);
-    WindowParts.redrawGrid = [] { ++Redraws; };
+    // Every redraw of the grid ends by letting the layer view follow it.
+    GridLinks.updateLayer = [] { ++Redraws; };
     loadDirectoryChangeFunctions();
 
     char here[MAX_PATH];

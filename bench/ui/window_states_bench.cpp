@@ -26,8 +26,8 @@
 #include "ui/grid_layout.h"
 #include "ui/layer_dialog.h"
 #include "ui/main_window.h"
+#include "ui/render_grid.h"
 #include "ui/tab_strip.h"
-#include "ui/window_parts.h"
 #include "win/program_windows.h"
 
 namespace {
@@ -115,7 +115,7 @@ void dragStep(HWND window)
 void useBackground(int32_t tab, uint8_t kind)
 {
     TabRecords[tab].Draw.TabDrawUseColor = kind;
-    callPart(WindowParts.redrawGrid);
+    redrawGrid();
 }
 
 void benchDrag(HWND window)
@@ -193,7 +193,7 @@ int main()
         return 1;
     }
     MainWindow = window;
-    LayerDialog = CreateDialogParamA(ProgramInstance, "LAYER_DIALOG", window, WindowParts.layerDialogProc, 0);
+    LayerDialog = CreateDialogParamA(ProgramInstance, "LAYER_DIALOG", window, layerDialogProc, 0);
     for (const char* name : {"Grid", "Same", "Mixed"}) {
         addTab(TabStrip.Window, name, 0);
     }
@@ -206,7 +206,7 @@ int main()
         addEntry(1, systemFile("notepad.exe"));
         addEntry(2, systemFile(i % 2 == 0 ? "notepad.exe" : "regedit.exe"));
     }
-    callPart(WindowParts.prepareDrawing, window);
+    prepareGridDrawing(window);
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
     pumpAll();

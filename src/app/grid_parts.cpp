@@ -1,6 +1,7 @@
 #include "app/grid_parts.h"
 
 #include "app/lifecycle.h"
+#include "base/hook_fill.h"
 #include "cache/bitmap_holder.h"
 #include "cache/entry_icons.h"
 #include "cache/icon_fetcher.h"
@@ -17,7 +18,6 @@
 #include "ui/style_apply.h"
 #include "ui/style_page.h"
 #include "ui/tab_strip.h"
-#include "ui/window_parts.h"
 #include "win/program_windows.h"
 
 namespace {
@@ -94,6 +94,8 @@ bool absoluteFromRelative(const char* relative, char* absolute)
     return absolute[0] != '\0';
 }
 
+}  // namespace
+
 void prepareGridDrawing(HWND window)
 {
     RECT client = {};
@@ -103,6 +105,7 @@ void prepareGridDrawing(HWND window)
     redrawGrid();
 }
 
+namespace {
 // The icon fetcher asks for the cells on screen first and redraws them as they arrive.
 bool entriesOnScreen(int32_t* tab, int32_t* first, int32_t* count)
 {
@@ -122,8 +125,6 @@ void redrawArrivedIcons()
 
 void eraseTabStripNext() { TabStrip.EraseNext = true; }
 
-void redrawGridPart() { redrawGrid(); }
-void refreshIconsPart() { refreshIcons(true); }
 void updateScrollRangePart() { updateScrollRange(); }
 void applyStylePart(int style, int statusBarBottom) { applyStyle(style, statusBarBottom); }
 
@@ -151,32 +152,6 @@ void installGridParts()
     fillPart(links.resolveRelative, absoluteFromRelative);
     fillPart(links.eraseTabStripNext, eraseTabStripNext);
     fillPart(links.timerProcedure, &LifecycleHooksInUse.timerProcedure);
-
-    WindowPartHooks& parts = WindowParts;
-    fillPart(parts.createStatusBuffer, createStatusBuffer);
-    fillPart(parts.createBackBuffers, createBackBuffers);
-    fillPart(parts.registerCellTools, registerCellTools);
-    fillPart(parts.prepareDrawing, prepareGridDrawing);
-    fillPart(parts.releaseDrawing, releaseDrawing);
-    fillPart(parts.paintGrid, paintGrid);
-    fillPart(parts.paintStatusBar, paintStatusBar);
-    fillPart(parts.drawStatusPart, drawStatusPart);
-    fillPart(parts.redrawGrid, redrawGridPart);
-    fillPart(parts.refreshIcons, refreshIconsPart);
-    fillPart(parts.updateScrollRange, updateScrollRangePart);
-    fillPart(parts.onGridSize, onGridSize);
-    fillPart(parts.isPointerOverGrid, isPointerOverGrid);
-    fillPart(parts.selectCellAt, selectCellAt);
-    fillPart(parts.entryIndexAtPoint, entryIndexAtPoint);
-    fillPart(parts.onDesktopRedrawTimer, onDesktopRedrawTimer);
-    fillPart(parts.onVerticalScroll, onVerticalScroll);
-    fillPart(parts.onWheelScroll, onWheelScroll);
-    fillPart(parts.onWheelCellSize, onWheelCellSize);
-    fillPart(parts.onNavigationKey, onNavigationKey);
-    fillPart(parts.switchToStyle, switchToStyle);
-    fillPart(parts.nextStyle, nextStyle);
-    fillPart(parts.applyCurrentStyle, applyCurrentStyle);
-    fillPart(parts.centreBackgroundBitmap, centreBackgroundBitmap);
 
     fillPart(IconFetchHooksInUse.visibleEntries, entriesOnScreen);
     fillPart(IconFetchHooksInUse.redrawVisible, redrawArrivedIcons);

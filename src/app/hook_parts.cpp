@@ -2,8 +2,8 @@
 
 #include "app/lifecycle_hooks.h"
 #include "app/window_timers.h"
+#include "base/hook_fill.h"
 #include "popup/hook_loader.h"
-#include "ui/window_parts.h"
 #include "win/program_windows.h"
 
 namespace {
@@ -11,14 +11,10 @@ void startMainWindowHook()
 {
     startMouseHook(MainWindow, ProgramInstance, mainTimerProc);
 }
-
-int startHookForWindow(HWND window, HINSTANCE instance) { return startMouseHook(window, instance, mainTimerProc); }
 }
 
 void installHookLibraryParts()
 {
     fillPart(LifecycleHooksInUse.loadMouseHook, startMainWindowHook);
     fillPart(LifecycleHooksInUse.unloadMouseHook, unloadHookLibrary);
-    fillPart(WindowParts.setHookMenuOpen, setHookMenuOpen);
-    fillPart(WindowParts.startMouseHook, startHookForWindow);
 }

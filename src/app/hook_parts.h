@@ -1,4 +1,4 @@
 #pragma once
-// Connects the hook library to start-up, shutdown and the main window's menu loop.
+// Connects the hook library to start-up and shutdown.
 
 void installHookLibraryParts();

@@ -6,17 +6,14 @@
 
 #include "app/cache_hooks.h"
 #include "app/dialog_parts.h"
-#include "app/finder_parts.h"
 #include "app/grid_parts.h"
 #include "app/hook_parts.h"
 #include "app/popup_parts.h"
 #include "app/run_windows.h"
 #include "app/schedule_parts.h"
-#include "app/tabback_parts.h"
 #include "app/startup.h"
 #include "app/sync_parts.h"
 #include "app/states_parts.h"
-#include "app/syncdialog_parts.h"
 #include "app/withrun_parts.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
@@ -27,11 +24,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installHookLibraryParts();
     installPopupParts();
     installSyncParts();
-    installFinderParts();
     installStatesParts();
-    installTabBackgroundParts();
     installScheduleParts();
-    installSyncDialogParts();
     installWithRunParts();
     StartupStages stages;
     stages.runWindows = runWindows;

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's message table, assembled from the handlers of the window and of the
-// save cycle, and the window procedure that searches it.
+// The main window's message table, assembled from the handlers of the window, of the parts
+// above it and of the save cycle, and the window procedure that searches it.
 
 #include <windows.h>
 

@@ -4,14 +4,12 @@
 #include <mmsystem.h>
 
 #include "app/lifecycle_hooks.h"
+#include "base/hook_fill.h"
 #include "popup/hotkeys.h"
-#include "popup/popup_commands.h"
-#include "popup/popup_draw.h"
 #include "popup/popup_launcher.h"
 #include "popup/popup_menu_list.h"
 #include "popup/wheel_press.h"
 #include "settings/settings_tables.h"
-#include "ui/window_parts.h"
 #include "win/program_windows.h"
 
 namespace {
@@ -28,6 +26,7 @@ bool loadListFromSettings()
     const bool firstVersion = InfoSettings.VersionMajor == 1 && InfoSettings.VersionMiner == 0;
     return loadPopupMenuList(firstVersion) == 1;
 }
+}
 
 void onWheelPollTimer(HWND window)
 {
@@ -36,13 +35,6 @@ void onWheelPollTimer(HWND window)
         openPopupLauncher(window);
         endWheelOpen(Wheel);
     }
-}
-
-void onRightButtonInMenu(HWND window, WPARAM, LPARAM) { showPopupContextMenu(window); }
-bool contextMenuOpen() { return PopupLauncher.ContextMenuOpen; }
-void clearContextMenu() { PopupLauncher.ContextMenuOpen = false; }
-int appendEntryCommands(HMENU menu) { return appendEntryCommandItems(menu); }
-void launchHotkey(HWND, int id) { launchHotKeyFile(id); }
 }
 
 void installPopupParts()
@@ -56,19 +48,4 @@ void installPopupParts()
     fillPart(lifecycle.savePopupMenuList, savePopupMenuList);
     fillPart(lifecycle.registerFileHotkeys, registerLaunchHotKeys);
     fillPart(lifecycle.unregisterFileHotkeys, unregisterLaunchHotKeys);
-
-    WindowPartHooks& window = WindowParts;
-    fillPart(window.appendEntryCommands, appendEntryCommands);
-    fillPart(window.onPopupCommand, onPopupCommand);
-    fillPart(window.measurePopupItem, measurePopupItem);
-    fillPart(window.drawPopupItem, drawPopupItem);
-    fillPart(window.onPopupRightButton, onRightButtonInMenu);
-    fillPart(window.popupContextMenuOpen, contextMenuOpen);
-    fillPart(window.clearPopupContextMenu, clearContextMenu);
-    fillPart(window.openPopupLauncher, openPopupLauncher);
-    fillPart(window.onWheelDoubleClick, openPopupLauncher);
-    fillPart(window.onWheelPollTimer, onWheelPollTimer);
-    fillPart(window.showHotkeyList, showHotKeyList);
-    fillPart(window.launchHotkey, launchHotkey);
-    fillPart(window.commandTarget, resolveCommandTarget);
 }

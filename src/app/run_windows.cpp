@@ -1,11 +1,15 @@
 #include "app/run_windows.h"
 
+#include "app/grid_parts.h"
 #include "app/lifecycle.h"
 #include "app/main_messages.h"
-#include "base/run_mode.h"
-#include "ui/main_window.h"
-#include "ui/window_parts.h"
+#include "app/schedule_parts.h"
 #include "app/window_wiring.h"
+#include "base/hook_fill.h"
+#include "base/run_mode.h"
+#include "schedule/with_run_dialogs.h"
+#include "ui/layer_dialog.h"
+#include "ui/main_window.h"
 #include "win/program_windows.h"
 #include "win/system_library.h"
 
@@ -43,11 +47,6 @@ int runMessageLoop()
 }
 }
 
-INT_PTR CALLBACK minimalLayerDialogProc(HWND, UINT message, WPARAM, LPARAM)
-{
-    return message == WM_INITDIALOG ? TRUE : FALSE;
-}
-
 void routeMessage(MSG& message)
 {
     if (LayerDialog != nullptr && message.hwnd == LayerDialog && message.message == WM_KEYDOWN) {
@@ -62,13 +61,12 @@ void routeMessage(MSG& message)
 
 int runWindows(HINSTANCE instance, const StartSwitches& switches)
 {
-    installWindowParts();
+    wireMainWindow();
     MainWindow = createMainWindow(instance, mainWindowProc);
     if (MainWindow == nullptr) {
         return 0;
     }
-    DLGPROC layerProcedure = WindowParts.layerDialogProc != nullptr ? WindowParts.layerDialogProc : minimalLayerDialogProc;
-    LayerDialog = CreateDialogParamA(instance, "LAYER_DIALOG", MainWindow, layerProcedure, 0);
+    LayerDialog = CreateDialogParamA(instance, "LAYER_DIALOG", MainWindow, layerDialogProc, 0);
 
     prepareEarly(instance);
     setDefaultSettings();
@@ -80,12 +78,12 @@ int runWindows(HINSTANCE instance, const StartSwitches& switches)
     callPart(LifecycleHooksInUse.installDefaultPopupMenu);
     initialise();
 
-    callPart(WindowParts.openStartLaunchDialog, MainWindow);
+    startWithRunAtStart(MainWindow);
     if (switches.startup && !hasRunMode(MobileMode | ViewMode)) {
-        callPart(WindowParts.startStartupTimer, MainWindow, true);
+        startTimerOnWindow(MainWindow, true);
     }
 
-    callPart(WindowParts.prepareDrawing, MainWindow);
+    prepareGridDrawing(MainWindow);
     InvalidateRect(MainWindow, nullptr, FALSE);
     if (MainChildren.StatusBar != nullptr) {
         InvalidateRect(MainChildren.StatusBar, nullptr, FALSE);
@@ -93,7 +91,7 @@ int runWindows(HINSTANCE instance, const StartSwitches& switches)
     ShowWindow(MainWindow, SW_SHOW);
     int exitCode = runMessageLoop();
 
-    callPart(WindowParts.closeLinkedLaunchDialog);
+    closeWithRunStartDialog();
     unregisterFileHotkeys(MainWindow);
     releaseLayeredWindowFunction();
     MainWindow = nullptr;

@@ -12,6 +12,3 @@ int runWindows(HINSTANCE instance, const StartSwitches& switches);
 // One pass of the message loop's routing: keys of the layer dialog go to the main window,
 // dialog messages of the layer dialog stay there, everything else is dispatched.
 void routeMessage(MSG& message);
-
-// The layer dialog's procedure until the window states provide theirs.
-INT_PTR CALLBACK minimalLayerDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

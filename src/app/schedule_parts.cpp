@@ -1,6 +1,7 @@
 #include "app/schedule_parts.h"
 
 #include "app/lifecycle_hooks.h"
+#include "base/hook_fill.h"
 #include "model/item_store.h"
 #include "popup/popup_commands.h"
 #include "schedule/startup_timer.h"
@@ -8,21 +9,9 @@
 #include "schedule/timer_dialogs.h"
 #include "schedule/timer_waiter.h"
 #include "ui/after_dialog.h"
-#include "ui/window_parts.h"
 
 namespace {
 constexpr int ReserveEntryCommand = 1049;
-
-void openTimerLaunches(HWND window)
-{
-    openTimerListDialog(window);
-    refreshAfterDialog();
-}
-
-void startTimerOnWindow(HWND window, bool fromStartupSwitch)
-{
-    startStartupTimer(window, fromStartupSwitch, LifecycleHooksInUse.timerProcedure);
-}
 
 const ItemRecord* commandEntry()
 {
@@ -34,6 +23,11 @@ const ItemRecord* commandEntry()
     return itemAt(tab, position);
 }
 }  // namespace
+
+void startTimerOnWindow(HWND window, bool fromStartupSwitch)
+{
+    startStartupTimer(window, fromStartupSwitch, LifecycleHooksInUse.timerProcedure);
+}
 
 bool runScheduleEntryCommand(HWND window, int command)
 {
@@ -56,9 +50,4 @@ void installScheduleParts()
     fillPart(lifecycle.stopExitWaiter, stopTimerWaiter);
     fillPart(lifecycle.loadStartupTimer, loadStartupTimer);
     fillPart(lifecycle.saveStartupTimer, saveStartupTimer);
-
-    WindowPartHooks& window = WindowParts;
-    fillPart(window.openTimerLaunches, openTimerLaunches);
-    fillPart(window.onStartupTimer, onStartupTimer);
-    fillPart(window.startStartupTimer, startTimerOnWindow);
 }

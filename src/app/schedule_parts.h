@@ -1,10 +1,14 @@
 #pragma once
-// Connects the timer and process-exit launches and the startup timer to start-up, saving,
-// shutdown and the main window.
+// Connects the timer and process-exit launches and the startup timer to start-up, saving
+// and shutdown; the startup timer's start and the reservation command of an entry.
 
 #include <windows.h>
 
 void installScheduleParts();
+
+// The startup timer on the main window (at start with "/startup"), served by the program's
+// timer procedure.
+void startTimerOnWindow(HWND window, bool fromStartupSwitch);
 
 // The item command of scheduling (1049) on the command's entry; false for any
 // other command.

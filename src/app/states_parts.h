@@ -1,5 +1,5 @@
 #pragma once
 // Puts the window states (tray icon, hiding, call-up, dragging, the layer view) into the
-// main window's parts, the grid's links and the shutdown.
+// grid's links and the shutdown.
 
 void installStatesParts();

@@ -1,8 +1,8 @@
 #include "app/sync_parts.h"
 
 #include "app/lifecycle_hooks.h"
+#include "base/hook_fill.h"
 #include "sync/tab_sync.h"
-#include "ui/window_parts.h"
 
 void installSyncParts()
 {
@@ -11,9 +11,4 @@ void installSyncParts()
     fillPart(lifecycle.freeDirectoryChangeFunctions, freeDirectoryChangeFunctions);
     fillPart(lifecycle.startSyncAtStartup, startSyncAtStartup);
     fillPart(lifecycle.stopAllTabSync, stopAllTabSync);
-
-    WindowPartHooks& window = WindowParts;
-    fillPart(window.isTabSyncing, isTabSyncing);
-    fillPart(window.startTabSync, startTabSync);
-    fillPart(window.stopTabSync, stopTabSync);
 }

@@ -3,31 +3,17 @@
 #include <windows.h>
 
 #include "app/lifecycle_hooks.h"
+#include "base/hook_fill.h"
 #include "popup/popup_commands.h"
 #include "schedule/shutdown_commands.h"
 #include "schedule/with_run_dialogs.h"
 #include "schedule/with_run_settings.h"
 #include "ui/after_dialog.h"
 #include "ui/main_window.h"
-#include "ui/window_parts.h"
 
 namespace {
 constexpr int StartListCommand = 1052;
 constexpr int EndListCommand = 1053;
-
-void openLinkedLaunches(HWND window)
-{
-    openWithRunList(window);
-    refreshAfterDialog();
-}
-
-void openShutdown(HWND window)
-{
-    openAutoShutdown(window, LifecycleHooksInUse.timerProcedure);
-    refreshAfterDialog();
-}
-
-void closeStartDialog() { closeWithRunStartDialog(); }
 }
 
 void installWithRunParts()
@@ -36,13 +22,6 @@ void installWithRunParts()
     fillPart(lifecycle.setLinkedLaunchDefaults, setWithRunDefaults);
     fillPart(lifecycle.loadLinkedLaunches, loadWithRun);
     fillPart(lifecycle.saveLinkedLaunches, saveWithRun);
-
-    WindowPartHooks& window = WindowParts;
-    fillPart(window.openLinkedLaunches, openLinkedLaunches);
-    fillPart(window.openAutoShutdown, openShutdown);
-    fillPart(window.onAutoShutdownTimer, onAutoShutdownTimer);
-    fillPart(window.closeLinkedLaunchDialog, closeStartDialog);
-    fillPart(window.openStartLaunchDialog, startWithRunAtStart);
 }
 
 bool runWithRunItemCommand(HWND window, int command)

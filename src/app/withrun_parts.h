@@ -1,6 +1,6 @@
 #pragma once
-// Connects the launches at start and at exit and the automatic shutdown to start-up, the
-// save cycle, the main window's commands and timer 5, and the steps after the message loop.
+// Connects the launches at start and at exit to start-up and the save cycle; the entry
+// commands of the two lists and the steps after the message loop.
 
 #include <windows.h>
 

@@ -17,12 +17,12 @@
 #include "launch/system_calls.h"
 #include "model/item_store.h"
 #include "model/path_relative.h"
+#include "popup/popup_commands.h"
 #include "popup/popup_parameters.h"
 #include "schedule/startup_timer_page.h"
 #include "settings/settings_tables.h"
 #include "ui/entry_launch.h"
 #include "ui/grid_scroll.h"
-#include "ui/window_parts.h"
 #include "win/program_windows.h"
 #include "win/show_message.h"
 
@@ -79,8 +79,7 @@ void refreshGrid()
 
 bool commandTarget(int32_t* tab, int32_t* position)
 {
-    auto target = WindowParts.commandTarget != nullptr ? WindowParts.commandTarget : cursorEntry;
-    return target(tab, position);
+    return resolveCommandTarget(tab, position);
 }
 }
 

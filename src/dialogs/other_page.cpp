@@ -8,7 +8,6 @@
 #include "popup/hook_loader.h"
 #include "settings/settings_tables.h"
 #include "ui/sheet_page.h"
-#include "ui/window_parts.h"
 #include "ui/window_timer_ids.h"
 #include "win/hotkey_modifiers.h"
 #include "win/program_windows.h"
@@ -67,11 +66,7 @@ void applySaveTimer()
 void applyMouseHook()
 {
     if (InfoSettings.UseMouseWheelTimer != 0 || InfoSettings.UseMouseWheelDblClk != 0) {
-        if (WindowParts.startMouseHook != nullptr) {
-            WindowParts.startMouseHook(MainWindow, optionPageInstance());
-        } else {
-            startMouseHook(MainWindow, optionPageInstance(), optionTimerProcedure());
-        }
+        startMouseHook(MainWindow, optionPageInstance(), optionTimerProcedure());
     } else {
         unloadHookLibrary();
         if (MainWindow != nullptr) {

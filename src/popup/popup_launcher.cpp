@@ -9,7 +9,7 @@
 #include "popup/popup_draw.h"
 #include "popup/popup_entry_ids.h"
 #include "settings/settings_tables.h"
-#include "ui/window_parts.h"
+#include "ui/render_grid.h"
 
 PopupLauncherState PopupLauncher;
 
@@ -127,7 +127,7 @@ void launchPopupEntry(HWND mainWindow, uint32_t id)
         sortTab(itemCount(tab) - 1, tab, sortModeForSetting(InfoSettings.Sort));
     }
     if (shownTab(tab)) {
-        callPart(WindowParts.redrawGrid);
+        redrawGrid();
         InvalidateRect(mainWindow, nullptr, FALSE);
     }
 }

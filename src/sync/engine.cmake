@@ -17,4 +17,4 @@ zelk_library(zelk_sync SOURCES
   ${here}/sync_slots.cpp
   ${here}/sync_delivery.cpp
   ${here}/sync_apply.cpp
-  DEPS zelk_sync_core zelk_registration zelk_ui_window zelk_ui_tabs zelk_model zelk_paths zelk_win)
+  DEPS zelk_sync_core zelk_registration zelk_popup_hook zelk_ui_window zelk_ui_grid zelk_ui_tabs zelk_model zelk_paths zelk_win)

@@ -9,9 +9,10 @@
 #include "model/item_fill.h"
 #include "model/item_store.h"
 #include "sync/sync_counters.h"
+#include "ui/grid_scroll.h"
 #include "ui/registration.h"
+#include "ui/render_grid.h"
 #include "ui/tab_strip.h"
-#include "ui/window_parts.h"
 #include "win/program_windows.h"
 
 namespace {
@@ -81,8 +82,8 @@ void refreshShownTab(int32_t tab)
         return;
     }
     SyncCountersInUse.Refreshes.fetch_add(1);
-    callPart(WindowParts.updateScrollRange);
-    callPart(WindowParts.redrawGrid);
+    updateScrollRange();
+    redrawGrid();
     if (MainWindow != nullptr) {
         InvalidateRect(MainWindow, nullptr, FALSE);
     }

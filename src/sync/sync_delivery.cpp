@@ -9,10 +9,10 @@
 #include <mutex>
 
 #include "base/run_mode.h"
+#include "popup/hook_loader.h"
 #include "sync/sync_apply.h"
 #include "sync/sync_counters.h"
 #include "sync/sync_run.h"
-#include "ui/window_parts.h"
 #include "win/program_windows.h"
 
 SyncCounters SyncCountersInUse;
@@ -65,7 +65,7 @@ void closeMenus()
     if (MainWindow != nullptr) {
         PostMessageA(MainWindow, WM_CANCELMODE, 0, 0);
     }
-    callPart(WindowParts.setHookMenuOpen, false);
+    setHookMenuOpen(false);
 }
 
 LRESULT CALLBACK deliveryProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

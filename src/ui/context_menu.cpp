@@ -11,7 +11,6 @@
 #include "ui/style_records.h"
 #include "ui/tab_strip.h"
 #include "ui/tab_strip_menu.h"
-#include "ui/window_parts.h"
 #include "win/program_windows.h"
 #include "win/scoped_win.h"
 #include "win/system_calls.h"
@@ -159,14 +158,10 @@ HMENU buildMainMenu()
     return menu;
 }
 
-HMENU buildGridContextMenu()
+HMENU buildGridContextMenu(HMENU entryItems)
 {
-    ScopedMenu built(CreatePopupMenu());
-    if (!built) {
-        return nullptr;
-    }
-    int entries = WindowParts.appendEntryCommands != nullptr ? WindowParts.appendEntryCommands(built.get()) : 0;
-    if (entries <= 0) {
+    ScopedMenu built(entryItems);
+    if (!built || GetMenuItemCount(built.get()) <= 0) {
         return nullptr;
     }
     HMENU menu = built.release();
@@ -184,9 +179,9 @@ HMENU buildGridContextMenu()
     return menu;
 }
 
-void showGridContextMenu(HWND window)
+void showGridContextMenu(HWND window, HMENU entryItems)
 {
-    ScopedMenu menu(buildGridContextMenu());
+    ScopedMenu menu(buildGridContextMenu(entryItems));
     if (!menu) {
         return;
     }

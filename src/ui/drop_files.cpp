@@ -6,7 +6,9 @@
 #include "launch/launch_entry.h"
 #include "ui/entry_launch.h"
 #include "ui/registration_drop.h"
-#include "ui/window_parts.h"
+#include "ui/grid_scroll.h"
+#include "ui/render_grid.h"
+#include "ui/tab_sync_control.h"
 #include "win/program_windows.h"
 #include "win/show_message.h"
 #include "win/system_calls.h"
@@ -25,8 +27,8 @@ DropKeys keysFromKeyboard()
 
 void refreshAfterDrop(HWND window)
 {
-    callPart(WindowParts.updateScrollRange);
-    callPart(WindowParts.redrawGrid);
+    updateScrollRange();
+    redrawGrid();
     InvalidateRect(window, nullptr, FALSE);
 }
 
@@ -44,11 +46,7 @@ bool handleDrop(HWND window, HDROP drop)
     }
     char folder[PathCapacity];
     if (keys.control && droppedSingleFolder(drop, folder)) {
-        if (WindowParts.dropSyncFolder == nullptr) {
-            commandUnavailable(window);
-            return false;
-        }
-        if (WindowParts.dropSyncFolder(window, folder)) {
+        if (TabSync.offerDroppedFolder != nullptr && TabSync.offerDroppedFolder(window, folder)) {
             return true;
         }
     }

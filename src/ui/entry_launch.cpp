@@ -4,7 +4,8 @@
 #include "model/item_store.h"
 #include "ui/grid_layout.h"
 #include "ui/tab_strip.h"
-#include "ui/window_parts.h"
+#include "ui/grid_input.h"
+#include "ui/render_grid.h"
 #include "win/program_windows.h"
 
 bool cursorEntry(int32_t* tab, int32_t* position)
@@ -22,10 +23,10 @@ bool cursorEntry(int32_t* tab, int32_t* position)
 bool entryAtClientPoint(POINT client, int32_t* tab, int32_t* position)
 {
     int32_t current = currentTab(TabStrip.Window);
-    if (current < 0 || WindowParts.entryIndexAtPoint == nullptr) {
+    if (current < 0) {
         return false;
     }
-    int32_t index = WindowParts.entryIndexAtPoint(client.x, client.y);
+    int32_t index = entryIndexAtPoint(client.x, client.y);
     if (index < 0 || itemAt(current, index) == nullptr) {
         return false;
     }
@@ -36,7 +37,7 @@ bool entryAtClientPoint(POINT client, int32_t* tab, int32_t* position)
 
 void redrawAndInvalidate()
 {
-    callPart(WindowParts.redrawGrid);
+    redrawGrid();
     if (MainWindow != nullptr) {
         InvalidateRect(MainWindow, nullptr, FALSE);
     }

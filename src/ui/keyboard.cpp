@@ -10,7 +10,10 @@
 #include "ui/command.h"
 #include "ui/grid_layout.h"
 #include "ui/tab_strip.h"
-#include "ui/window_parts.h"
+#include "ui/grid_input.h"
+#include "ui/grid_scroll.h"
+#include "ui/render_grid.h"
+#include "ui/style_apply.h"
 
 namespace {
 DWORD LastSpaceTime = 0;
@@ -28,8 +31,8 @@ void postCommand(HWND target, WPARAM command)
 
 void refreshGrid(HWND window)
 {
-    callPart(WindowParts.updateScrollRange);
-    callPart(WindowParts.redrawGrid);
+    updateScrollRange();
+    redrawGrid();
     InvalidateRect(window, nullptr, FALSE);
 }
 
@@ -44,7 +47,7 @@ void onSpace(HWND window)
     DWORD now = GetTickCount();
     if (SpaceSeen && now - LastSpaceTime <= DoubleSpaceInterval) {
         SpaceSeen = false;
-        callPart(WindowParts.centreBackgroundBitmap, window);
+        centreBackgroundBitmap(window);
         return;
     }
     SpaceSeen = true;
@@ -75,23 +78,12 @@ bool onShiftKey(HWND window, WPARAM key)
     case 'D': postCommand(window, 1028); return true;
     case 'H': postCommand(window, InfoSettings.StatusBarShow != 0 ? HideStatusBarCommand : ShowStatusBarCommand); return true;
     case 'A': postCommand(window, InfoSettings.MainWindowAutoHide != 0 ? 1091 : 1090); return true;
-    case 'T': runPartCommand(WindowParts.toggleTopMost, window); return true;
-    case 'M': runPartCommand(WindowParts.toggleMoveLock, window); return true;
-    case 'R': runPartCommand(WindowParts.toggleSizeLock, window); return true;
+    case 'T': postCommand(window, TopMostCommand); return true;
+    case 'M': postCommand(window, MoveLockCommand); return true;
+    case 'R': postCommand(window, SizeLockCommand); return true;
     case 'S':
         clearRunMode(ShownAtCursor);
-        if (WindowParts.nextStyle != nullptr) {
-            WindowParts.nextStyle();
-        } else {
-            commandUnavailable(window);
-        }
-        return true;
-    case '1': case '2': case '3': case '4': case 'W': case 'Q':
-        if (WindowParts.placeWindow != nullptr) {
-            WindowParts.placeWindow(window, key);
-        } else {
-            commandUnavailable(window);
-        }
+        nextStyle();
         return true;
     default:
         return false;
@@ -133,32 +125,30 @@ void resortCurrentTab(HWND window)
     refreshGrid(window);
 }
 
-void onMainKeyDown(HWND window, WPARAM key)
+bool onMainKeyDown(HWND window, WPARAM key)
 {
     if (key != VK_SPACE) {
         SpaceSeen = false;
     }
     if (shiftHeld() && onShiftKey(window, key)) {
-        return;
+        return true;
     }
     switch (key) {
-    case VK_RETURN: PostMessageA(window, WM_LBUTTONDBLCLK, 0, 0); return;
-    case 'N': stepTab(1); return;
-    case 'P': case VK_BACK: stepTab(-1); return;
-    case VK_F7: if (TabStrip.Window != nullptr) { postCommand(TabStrip.Window, 1080); } return;
-    case VK_F8: if (TabStrip.Window != nullptr) { postCommand(TabStrip.Window, 1083); } return;
-    case VK_F1: postCommand(window, IDM_HELP); return;
-    case VK_F2: postCommand(window, IDM_LINKED_LAUNCH); return;
-    case VK_DELETE: postCommand(window, 1028); return;
-    case VK_F5: resortCurrentTab(window); return;
-    case VK_ADD: case VK_OEM_PLUS: changeSelectedCount(window, 1); return;
-    case VK_SUBTRACT: case VK_OEM_MINUS: changeSelectedCount(window, -1); return;
-    case VK_SPACE: onSpace(window); return;
-    case VK_PROCESSKEY: closeInputMethod(window); return;
+    case VK_RETURN: PostMessageA(window, WM_LBUTTONDBLCLK, 0, 0); return true;
+    case 'N': stepTab(1); return true;
+    case 'P': case VK_BACK: stepTab(-1); return true;
+    case VK_F7: if (TabStrip.Window != nullptr) { postCommand(TabStrip.Window, 1080); } return true;
+    case VK_F8: if (TabStrip.Window != nullptr) { postCommand(TabStrip.Window, 1083); } return true;
+    case VK_F1: postCommand(window, IDM_HELP); return true;
+    case VK_F2: postCommand(window, IDM_LINKED_LAUNCH); return true;
+    case VK_DELETE: postCommand(window, 1028); return true;
+    case VK_F5: resortCurrentTab(window); return true;
+    case VK_ADD: case VK_OEM_PLUS: changeSelectedCount(window, 1); return true;
+    case VK_SUBTRACT: case VK_OEM_MINUS: changeSelectedCount(window, -1); return true;
+    case VK_SPACE: onSpace(window); return true;
+    case VK_PROCESSKEY: closeInputMethod(window); return true;
     default:
         break;
     }
-    if (WindowParts.onNavigationKey != nullptr) {
-        WindowParts.onNavigationKey(window, key);
-    }
+    return onNavigationKey(window, key);
 }

@@ -7,7 +7,8 @@
 #include "ui/tab_strip.h"
 #include "ui/tab_strip_proc.h"
 #include "ui/tooltip.h"
-#include "ui/window_parts.h"
+#include "ui/grid_input.h"
+#include "ui/render_buffers.h"
 #include "win/program_windows.h"
 
 MainWindowChildren MainChildren;
@@ -93,10 +94,10 @@ LRESULT onMainWindowCreate(HWND window)
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
 
     MainChildren.StatusBar = createStatusBar(window);
-    callPart(WindowParts.createStatusBuffer, window, MainClientWidth, TabStripHeight);
+    createStatusBuffer(window, MainClientWidth, TabStripHeight);
 
     MainChildren.Tooltip = createGridTooltip(window, instance);
-    callPart(WindowParts.registerCellTools, window);
+    registerCellTools(window);
     if (MainChildren.Tooltip != nullptr) {
         SetWindowPos(MainChildren.Tooltip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
@@ -104,9 +105,8 @@ LRESULT onMainWindowCreate(HWND window)
     MainChildren.ScrollBar = CreateWindowExA(0, "SCROLLBAR", "", ScrollBarStyle, ScrollBarLeft, ScrollBarTop,
                                              ScrollBarWidth, ScrollBarHeight, window, nullptr, instance, nullptr);
     createTabStrip(window, instance, tabStripProc);
-    callPart(WindowParts.addNotifyIcon, window);
     MainChildren.MenuBar = GetMenu(window);
-    callPart(WindowParts.createBackBuffers, window, 500, 500);
+    createBackBuffers(window, 500, 500);
     return 0;
 }
 

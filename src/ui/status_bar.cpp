@@ -6,8 +6,9 @@
 #include "settings/settings_tables.h"
 #include "ui/command.h"
 #include "ui/context_menu.h"
+#include "ui/grid_sources.h"
 #include "ui/main_window.h"
-#include "ui/window_parts.h"
+#include "ui/render_status.h"
 #include "win/program_windows.h"
 #include "win/scoped_win.h"
 
@@ -37,7 +38,10 @@ void moveStatusBar(HWND bar)
     int height = frame.bottom - frame.top;
     SetWindowPos(window, order, 0, 0, width + 1, height, SWP_NOMOVE | SWP_NOACTIVATE);
     SetWindowPos(window, order, 0, 0, width, height, SWP_NOMOVE | SWP_NOACTIVATE);
-    callPart(WindowParts.refreshLayerDialog);
+    // The layer view follows the window's new layout.
+    if (GridLinks.showLayer != nullptr) {
+        GridLinks.showLayer();
+    }
 }
 
 void showStatusBarMenu(HWND bar)
@@ -58,11 +62,8 @@ LRESULT CALLBACK statusBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lPa
 {
     switch (message) {
     case WM_PAINT:
-        if (WindowParts.paintStatusBar != nullptr) {
-            WindowParts.paintStatusBar(bar);
-            return 1;
-        }
-        break;
+        paintStatusBar(bar);
+        return 1;
     case WM_LBUTTONDOWN:
         PostMessageA(GetParent(bar), message, wParam, lParam);
         return 0;

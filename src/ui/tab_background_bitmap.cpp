@@ -98,6 +98,10 @@ bool commitBackgroundBitmap(HWND dialog, TabBackgroundDialogState& state)
         if (state.PreviewLoaded) {
             dropRegionCacheEntry(state.Tab, state.PreviewPath);
         }
+        // The grid draws whatever the holder keeps: an emptied path leaves no picture.
+        if (CBitmapRgnDC* shown = TabRecords[state.Tab].Background) {
+            shown->releaseAll();
+        }
         forgetPreview(state);
         return true;
     }

@@ -1,7 +1,6 @@
 #include "base/run_mode.h"
 #include "ui/tab_dialogs.h"
 #include "ui/tab_strip.h"
-#include "ui/window_parts.h"
 #include "ui/window_place.h"
 #include "win/program_windows.h"
 

@@ -3,7 +3,7 @@
 #include "base/text.h"
 #include "ui/tab_dialogs.h"
 #include "ui/tab_strip.h"
-#include "ui/window_parts.h"
+#include "ui/render_grid.h"
 #include "win/program_windows.h"
 #include "win/show_message.h"
 
@@ -69,6 +69,6 @@ void runTabCreateCommand(HWND mainWindow)
         return;
     }
     selectTab(TabStrip.Window, tabCount(TabStrip.Window) - 1);
-    callPart(WindowParts.redrawGrid);
+    redrawGrid();
     InvalidateRect(mainWindow, nullptr, FALSE);
 }

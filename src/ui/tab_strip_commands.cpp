@@ -9,9 +9,11 @@
 #include "ui/tab_dialogs.h"
 #include "ui/tab_strip.h"
 #include "ui/tab_strip_proc.h"
-#include "ui/window_parts.h"
+#include "ui/tab_sync_control.h"
 #include "win/program_windows.h"
 #include "win/show_message.h"
+
+TabSyncControl TabSync;
 
 namespace {
 constexpr UINT NoSyncPathMessage = 796;
@@ -21,9 +23,12 @@ constexpr UINT MoveWhileSyncingMessage = 799;
 constexpr UINT DeleteTabQuestion = 791;
 constexpr UINT FilterModeText = 809;  // 809 to 812 by filter mode
 
-bool tabSyncing(int tab)
+// A watched tab stops syncing; without the synchronisation no tab is watched.
+void stopSync(int tab)
 {
-    return tab >= 0 && WindowParts.isTabSyncing != nullptr && WindowParts.isTabSyncing(tab);
+    if (TabSync.stopTabSync != nullptr) {
+        TabSync.stopTabSync(tab);
+    }
 }
 
 void error(HWND strip, UINT text)
@@ -58,22 +63,22 @@ void deleteCurrentTab(HWND strip, int tab)
     if (showMessage(strip, ProgramInstance, CaptionConfirm, MB_YESNO | MB_DEFBUTTON2, DeleteTabQuestion, name) != IDYES) {
         return;
     }
-    callPart(WindowParts.stopTabSync, tab);
+    stopSync(tab);
     // The tabs behind move one place forward with their settings: their watchers are
     // stopped here and started again at the new places.
     bool restart[TabSlotCount] = {};
     for (int later = tab + 1; later < TabSlotCount; ++later) {
         restart[later] = tabSyncing(later);
         if (restart[later]) {
-            callPart(WindowParts.stopTabSync, later);
+            stopSync(later);
         }
     }
     removeTab(strip, tab);
     removeTabItems(tab);
     dropTabCacheFolders(name);
     for (int later = tab + 1; later < TabSlotCount; ++later) {
-        if (restart[later] && WindowParts.startTabSync != nullptr) {
-            WindowParts.startTabSync(later - 1);
+        if (restart[later]) {
+            TabSync.startTabSync(later - 1);
         }
     }
     selectTab(strip, tab > 0 ? tab - 1 : 0);
@@ -121,7 +126,9 @@ void runSyncDialog(HWND strip, int tab, void (*dialog)(HWND))
         showSyncingSettings(strip, tab);
         return;
     }
-    runPartCommand(dialog, mainWindowOf(strip));
+    if (dialog != nullptr) {
+        dialog(mainWindowOf(strip));
+    }
 }
 
 void startSync(HWND strip, int tab)
@@ -134,10 +141,8 @@ void startSync(HWND strip, int tab)
         error(strip, NoSyncPathMessage);
         return;
     }
-    if (WindowParts.startTabSync != nullptr) {
-        WindowParts.startTabSync(tab);
-    } else {
-        commandUnavailable(strip);
+    if (TabSync.startTabSync != nullptr) {
+        TabSync.startTabSync(tab);
     }
 }
 }
@@ -150,26 +155,23 @@ void runTabCommand(HWND strip, WORD command)
     case DeleteTabCommand: deleteCurrentTab(strip, tab); break;
     case MoveTabLeftCommand: moveCurrentTab(strip, tab, -1); break;
     case MoveTabRightCommand: moveCurrentTab(strip, tab, 1); break;
-    case SyncSettingsCommand: runSyncDialog(strip, tab, WindowParts.openSyncSettings); break;
+    case SyncSettingsCommand: runSyncDialog(strip, tab, TabSync.openSyncSettings); break;
     case StartSyncCommand: startSync(strip, tab); break;
     case StopSyncCommand:
-        if (tab >= 0 && WindowParts.stopTabSync != nullptr) {
-            WindowParts.stopTabSync(tab);
-        } else if (tab >= 0) {
-            commandUnavailable(strip);
+        if (tab >= 0) {
+            stopSync(tab);
         }
         break;
-    case SyncNowCommand: runSyncDialog(strip, tab, WindowParts.openSyncNow); break;
+    case SyncNowCommand: runSyncDialog(strip, tab, TabSync.openSyncNow); break;
     case SyncAtStartCommand:
         if (tab >= 0) {
             TabRecords[tab].TabSyncUseDefault = TabRecords[tab].TabSyncUseDefault == 0 ? 1 : 0;
         }
         break;
     case TabBackgroundCommand:
-        if (tab >= 0) {
-            callPart(WindowParts.openTabBackground, mainWindowOf(strip));
-        }
-        break;
+        // The dialog belongs to the main window's commands, on the strip's current tab.
+        PostMessageA(mainWindowOf(strip), WM_COMMAND, TabBackgroundCommand, 0);
+        return;
     default:
         return;
     }

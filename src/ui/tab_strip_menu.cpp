@@ -3,7 +3,7 @@
 #include "base/run_mode.h"
 #include "ui/tab_strip.h"
 #include "ui/tab_strip_proc.h"
-#include "ui/window_parts.h"
+#include "ui/tab_sync_control.h"
 #include "win/program_windows.h"
 #include "win/system_calls.h"
 
@@ -37,7 +37,7 @@ HMENU buildSyncMenu(int tab)
     HMENU menu = CreatePopupMenu();
     appendCommand(menu, SyncSettingsCommand, SyncSettingsCommand, greyedWhen(view || old));
     appendSeparator(menu);
-    if (WindowParts.isTabSyncing != nullptr && WindowParts.isTabSyncing(tab)) {
+    if (tabSyncing(tab)) {
         appendCommand(menu, StopSyncCommand, StopSyncCommand, greyedWhen(old));
     } else {
         appendCommand(menu, StartSyncCommand, StartSyncCommand, greyedWhen(view || old));

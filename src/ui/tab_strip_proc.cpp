@@ -7,7 +7,8 @@
 #include "ui/tab_strip.h"
 #include "ui/tab_strip_draw.h"
 #include "ui/tab_strip_menu.h"
-#include "ui/window_parts.h"
+#include "ui/grid_scroll.h"
+#include "ui/render_grid.h"
 #include "win/program_windows.h"
 #include "win/scoped_win.h"
 
@@ -24,7 +25,7 @@ LRESULT passOn(HWND strip, UINT message, WPARAM wParam, LPARAM lParam)
 
 void redrawOnly()
 {
-    callPart(WindowParts.redrawGrid);
+    redrawGrid();
     if (MainWindow != nullptr) {
         InvalidateRect(MainWindow, nullptr, FALSE);
     }
@@ -82,8 +83,8 @@ void onWheel(HWND strip, WPARAM wParam)
 
 void refreshAfterTabSwitch()
 {
-    callPart(WindowParts.updateScrollRange);
-    callPart(WindowParts.redrawGrid);
+    updateScrollRange();
+    redrawGrid();
     if (MainWindow != nullptr) {
         RedrawWindow(MainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
     }
@@ -94,7 +95,7 @@ void refreshAfterTabSwitch()
 
 void refreshAfterTabChange()
 {
-    callPart(WindowParts.updateScrollRange);
+    updateScrollRange();
     redrawOnly();
 }
 

@@ -7,7 +7,7 @@
 #include "settings/settings_tables.h"
 #include "ui/main_window.h"
 #include "ui/tab_strip.h"
-#include "ui/window_parts.h"
+#include "ui/grid_input.h"
 #include "win/program_windows.h"
 
 namespace {
@@ -127,15 +127,13 @@ LRESULT onTooltipNotify(HWND mainWindow, NMHDR* header)
         auto* info = reinterpret_cast<NMTTDISPINFOA*>(header);
         // The cells' tools reach under the tab strip, whose empty part lets the mouse
         // through: no cell tip there (an empty text shows no tip).
-        if (WindowParts.isPointerOverGrid != nullptr && !WindowParts.isPointerOverGrid()) {
+        if (!isPointerOverGrid()) {
             TipText[0] = '\0';
             info->lpszText = TipText;
             return 0;
         }
         int tab = currentTab(TabStrip.Window);
-        int index = WindowParts.entryIndexAtPoint != nullptr
-                        ? WindowParts.entryIndexAtPoint(MainChildren.LastPointer.x, MainChildren.LastPointer.y)
-                        : -1;
+        int index = entryIndexAtPoint(MainChildren.LastPointer.x, MainChildren.LastPointer.y);
         const ItemRecord* entry = tab >= 0 && index >= 0 ? itemAt(tab, index) : nullptr;
         if (entry != nullptr) {
             buildEntryTip(*entry, TipText);

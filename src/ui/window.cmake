@@ -8,7 +8,6 @@ zelk_library(zelk_ui_tabs SOURCES
 zelk_library(zelk_ui_window SOURCES
   ${here}/main_window.cpp
   ${here}/window_messages.cpp
-  ${here}/window_parts.cpp
   ${here}/command.cpp
   ${here}/keyboard.cpp
   ${here}/context_menu.cpp

@@ -4,92 +4,19 @@
 #include <windowsx.h>
 
 #include "base/run_mode.h"
-#include "settings/settings_tables.h"
 #include "ui/command.h"
-#include "ui/context_menu.h"
 #include "ui/drop_files.h"
-#include "ui/keyboard.h"
+#include "ui/entry_launch.h"
+#include "ui/grid_input.h"
+#include "ui/grid_scroll.h"
 #include "ui/main_window.h"
+#include "ui/render_grid.h"
+#include "ui/render_status.h"
 #include "ui/tab_strip.h"
 #include "ui/tooltip.h"
-#include "ui/window_parts.h"
 #include "win/program_windows.h"
 
-namespace MainHandlers {
-LRESULT onPaint(HWND window, UINT, WPARAM, LPARAM)
-{
-    if (WindowParts.paintGrid != nullptr) {
-        WindowParts.paintGrid(window);
-    } else {
-        PAINTSTRUCT paint;
-        BeginPaint(window, &paint);
-        EndPaint(window, &paint);
-    }
-    return 0;
-}
-
-LRESULT onDrawItem(HWND, UINT, WPARAM wParam, LPARAM lParam)
-{
-    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-    if (item == nullptr) {
-        return 0;
-    }
-    if (item->CtlType == ODT_TAB) {
-        if (TabStrip.Window != nullptr) {
-            SendMessageA(TabStrip.Window, WM_DRAWITEM, wParam, lParam);
-        }
-        return TRUE;
-    }
-    if (item->CtlType == ODT_MENU) {
-        return WindowParts.drawPopupItem != nullptr && WindowParts.drawPopupItem(item);
-    }
-    if (item->hwndItem == MainChildren.StatusBar && WindowParts.drawStatusPart != nullptr) {
-        return WindowParts.drawStatusPart(item);
-    }
-    return 0;
-}
-
-LRESULT onActivate(HWND window, UINT, WPARAM wParam, LPARAM)
-{
-    if (LOWORD(wParam) != WA_INACTIVE) {
-        callPart(WindowParts.onActivate, window, wParam);
-    }
-    return 0;
-}
-
-LRESULT onMeasureItem(HWND, UINT, WPARAM, LPARAM lParam)
-{
-    auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-    return item != nullptr && WindowParts.measurePopupItem != nullptr && WindowParts.measurePopupItem(item);
-}
-
-LRESULT onLeftButtonUp(HWND window, UINT, WPARAM, LPARAM)
-{
-    if (WindowParts.endDrag != nullptr) {
-        WindowParts.endDrag(window);
-    } else {
-        ReleaseCapture();
-    }
-    return 0;
-}
-
 namespace {
-bool pointerOverGrid()
-{
-    return WindowParts.isPointerOverGrid == nullptr || WindowParts.isPointerOverGrid();
-}
-
-}
-
-LRESULT onLeftButtonDown(HWND window, UINT, WPARAM, LPARAM lParam)
-{
-    if (pointerOverGrid()) {
-        callPart(WindowParts.selectCellAt, window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-    }
-    callPart(WindowParts.startDrag, window, lParam);
-    return 0;
-}
-
 // The tab control lets the mouse through where no tab is (its empty part, and all of it
 // without tabs), so such clicks arrive here with a point that still lies on the strip.
 bool tabStripPoint(HWND window, LPARAM lParam, POINT* onStrip)
@@ -106,31 +33,61 @@ bool tabStripPoint(HWND window, LPARAM lParam, POINT* onStrip)
     *onStrip = point;
     return true;
 }
+}
 
-LRESULT onRightButtonUp(HWND window, UINT, WPARAM wParam, LPARAM lParam)
+bool passRightButtonToStrip(HWND window, WPARAM wParam, LPARAM lParam)
 {
     POINT onStrip;
-    if (tabStripPoint(window, lParam, &onStrip)) {
-        SendMessageA(TabStrip.Window, WM_RBUTTONUP, wParam, MAKELPARAM(onStrip.x, onStrip.y));
-    } else if (pointerOverGrid()) {
-        showGridContextMenu(window);
+    if (!tabStripPoint(window, lParam, &onStrip)) {
+        return false;
+    }
+    SendMessageA(TabStrip.Window, WM_RBUTTONUP, wParam, MAKELPARAM(onStrip.x, onStrip.y));
+    return true;
+}
+
+namespace MainHandlers {
+LRESULT onPaint(HWND window, UINT, WPARAM, LPARAM)
+{
+    paintGrid(window);
+    return 0;
+}
+
+LRESULT onDrawItem(HWND, UINT, WPARAM wParam, LPARAM lParam)
+{
+    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+    if (item == nullptr) {
+        return 0;
+    }
+    if (item->CtlType == ODT_TAB) {
+        if (TabStrip.Window != nullptr) {
+            SendMessageA(TabStrip.Window, WM_DRAWITEM, wParam, lParam);
+        }
+        return TRUE;
+    }
+    if (item->hwndItem == MainChildren.StatusBar) {
+        return drawStatusPart(item);
+    }
+    return 0;
+}
+
+LRESULT onLeftButtonDown(HWND window, UINT, WPARAM, LPARAM lParam)
+{
+    if (isPointerOverGrid()) {
+        selectCellAt(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     }
     return 0;
 }
 
 LRESULT onRightButtonDown(HWND window, UINT, WPARAM, LPARAM lParam)
 {
-    if (pointerOverGrid()) {
-        callPart(WindowParts.selectCellAt, window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    if (isPointerOverGrid()) {
+        selectCellAt(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     }
     return 0;
 }
 
-LRESULT onMouseMove(HWND window, UINT, WPARAM wParam, LPARAM lParam)
+LRESULT onMouseMove(HWND, UINT, WPARAM, LPARAM lParam)
 {
-    if (WindowParts.onDragMove != nullptr && WindowParts.onDragMove(window, wParam, lParam)) {
-        return 0;
-    }
     MainChildren.LastPointer.x = GET_X_LPARAM(lParam);
     MainChildren.LastPointer.y = GET_Y_LPARAM(lParam);
     return 0;
@@ -141,10 +98,10 @@ LRESULT onMouseMove(HWND window, UINT, WPARAM wParam, LPARAM lParam)
 LRESULT onLeftButtonDoubleClick(HWND window, UINT, WPARAM wParam, LPARAM lParam)
 {
     POINT onStrip;
-    if ((wParam & MK_LBUTTON) != 0 && (tabStripPoint(window, lParam, &onStrip) || !pointerOverGrid())) {
+    if ((wParam & MK_LBUTTON) != 0 && (tabStripPoint(window, lParam, &onStrip) || !isPointerOverGrid())) {
         return 0;
     }
-    runPartCommand(WindowParts.launchSelectedEntry, window);
+    launchSelectedEntry(window);
     return 0;
 }
 
@@ -170,16 +127,10 @@ LRESULT onMouseWheel(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             PostMessageA(TabStrip.Window, message, wParam, lParam);
         }
     } else if (GetKeyState(VK_SHIFT) < 0) {
-        callPart(WindowParts.onWheelCellSize, window, delta);
+        onWheelCellSize(window, delta);
     } else {
-        callPart(WindowParts.onWheelScroll, window, delta);
+        onWheelScroll(window, delta);
     }
-    return 0;
-}
-
-LRESULT onKeyDownMessage(HWND window, UINT, WPARAM wParam, LPARAM)
-{
-    onMainKeyDown(window, wParam);
     return 0;
 }
 
@@ -192,21 +143,13 @@ LRESULT onCommandMessage(HWND window, UINT, WPARAM wParam, LPARAM lParam)
 
 LRESULT onMenuSelect(HWND, UINT, WPARAM wParam, LPARAM)
 {
-    if (WindowParts.popupContextMenuOpen == nullptr || !WindowParts.popupContextMenuOpen()) {
-        MainChildren.HighlightedMenuItem = LOWORD(wParam);
-    }
-    return 0;
-}
-
-LRESULT onMenuRightButtonUp(HWND window, UINT, WPARAM wParam, LPARAM lParam)
-{
-    callPart(WindowParts.onPopupRightButton, window, wParam, lParam);
+    MainChildren.HighlightedMenuItem = LOWORD(wParam);
     return 0;
 }
 
 LRESULT onVerticalScroll(HWND window, UINT, WPARAM wParam, LPARAM)
 {
-    callPart(WindowParts.onVerticalScroll, window, wParam);
+    ::onVerticalScroll(window, wParam);
     return 0;
 }
 
@@ -242,18 +185,6 @@ LRESULT onDestroy(HWND, UINT, WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT onTaskbarCreated(HWND window, UINT, WPARAM, LPARAM)
-{
-    callPart(WindowParts.readdNotifyIcon, window);
-    return 0;
-}
-
-LRESULT onMove(HWND window, UINT, WPARAM, LPARAM)
-{
-    callPart(WindowParts.onMove, window);
-    return 0;
-}
-
 LRESULT onSize(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     int width = LOWORD(lParam);
@@ -264,79 +195,21 @@ LRESULT onSize(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (MainChildren.StatusBar != nullptr) {
         SendMessageA(MainChildren.StatusBar, message, wParam, lParam);
     }
-    callPart(WindowParts.onGridSize, window, width, height);
+    onGridSize(window, width, height);
     InvalidateRect(window, nullptr, FALSE);
-    return 0;
-}
-
-LRESULT onSystemCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if ((wParam & 0xFFF0) == SC_CLOSE) {
-        if (WindowParts.hideMainWindow != nullptr) {
-            WindowParts.hideMainWindow(window);
-        } else {
-            ShowWindow(window, SW_HIDE);
-        }
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-LRESULT onHotKey(HWND window, UINT, WPARAM wParam, LPARAM)
-{
-    int id = static_cast<int>(wParam);
-    switch (id) {
-    case 133:
-        runPartCommand(WindowParts.showHotkeyList, window);
-        break;
-    case 205:
-        runPartCommand(WindowParts.windowToPointer, window);
-        break;
-    case 230:
-        ShowWindow(window, SW_SHOW);
-        SetForegroundWindow(window);
-        runPartCommand(WindowParts.openPopupLauncher, window);
-        break;
-    case 311:
-        PostMessageA(window, WM_COMMAND, 32, 0);
-        break;
-    default:
-        if (id >= 255 && id <= 259) {
-            if (WindowParts.launchHotkey != nullptr) {
-                WindowParts.launchHotkey(window, id);
-            } else {
-                commandUnavailable(window);
-            }
-        }
-        break;
-    }
-    return 0;
-}
-
-LRESULT onKillFocus(HWND window, UINT, WPARAM, LPARAM)
-{
-    callPart(WindowParts.onKillFocus, window);
     return 0;
 }
 
 LRESULT onEnterMenuLoop(HWND, UINT, WPARAM, LPARAM)
 {
-    callPart(WindowParts.setHookMenuOpen, true);
     setRunMode(MenuLoopActive);
     return 0;
 }
 
 LRESULT onExitMenuLoop(HWND, UINT, WPARAM, LPARAM)
 {
-    callPart(WindowParts.setHookMenuOpen, false);
     clearRunMode(MenuLoopActive);
-    callPart(WindowParts.clearPopupContextMenu);
     return 0;
-}
-
-LRESULT onNotifyIcon(HWND window, UINT, WPARAM wParam, LPARAM lParam)
-{
-    return WindowParts.onNotifyIcon != nullptr ? WindowParts.onNotifyIcon(window, wParam, lParam) : 0;
 }
 
 // 0x8001..0x8005: what the automatic shutdown asked for, then the ordinary close.
@@ -356,16 +229,7 @@ LRESULT onShutdownRequest(HWND window, UINT message, WPARAM, LPARAM)
 LRESULT onCommandEnded(HWND window, UINT, WPARAM, LPARAM)
 {
     PostMessageA(window, WM_CANCELMODE, 0, 0);
-    callPart(WindowParts.clearPopupContextMenu);
     MainChildren.HighlightedMenuItem = 0;
-    return 0;
-}
-
-LRESULT onWheelDoubleClick(HWND window, UINT, WPARAM, LPARAM)
-{
-    if (InfoSettings.UseMouseWheelDblClk != 0) {
-        callPart(WindowParts.onWheelDoubleClick, window);
-    }
     return 0;
 }
 

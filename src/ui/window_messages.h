@@ -1,6 +1,7 @@
 #pragma once
-// The main window's custom messages and its handlers, one per message (the program's
-// message table puts them in order).
+// The main window's custom messages and its handlers, one per message, for what the window
+// and the grid do themselves (the program's message table puts them in order, beside the
+// handlers of the window states, the popup launcher and the hooks).
 
 #include <windows.h>
 
@@ -22,38 +23,28 @@ struct MessageEntry {
     MessageHandler Handler;  // nullptr: the message is swallowed (0)
 };
 
+// WM_RBUTTONUP where the tab control lets the mouse through: sent on to the strip, true.
+bool passRightButtonToStrip(HWND window, WPARAM wParam, LPARAM lParam);
+
 namespace MainHandlers {
 LRESULT onPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onDrawItem(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT onActivate(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT onMeasureItem(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT onLeftButtonUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onLeftButtonDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT onRightButtonUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onRightButtonDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onMouseMove(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onLeftButtonDoubleClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onMouseWheel(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT onKeyDownMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onCommandMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onMenuSelect(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT onMenuRightButtonUp(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onVerticalScroll(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onDropFilesMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onCreate(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onDestroy(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT onTaskbarCreated(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT onMove(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onSize(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT onSystemCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT onHotKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT onKillFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onEnterMenuLoop(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onExitMenuLoop(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT onNotifyIcon(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onShutdownRequest(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onCommandEnded(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT onWheelDoubleClick(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT onImeNotify(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 }

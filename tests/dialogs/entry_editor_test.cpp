@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../../src/resources/dialogs_finder_ids.h"
-#include "app/finder_parts.h"
+#include "app/window_wiring.h"
 #include "base/run_mode.h"
 #include "cache/cache_store.h"
 #include "cache/entry_icons.h"
@@ -291,7 +291,7 @@ void CALLBACK readAndCancelEditor(HWND, UINT, UINT_PTR id, DWORD)
 
 TEST_F(EntryEditorTest, Command1029EditsTheSelectedEntry)
 {
-    installFinderParts();
+    wireMainWindow();
     addMarkedEntry(folder + "\\one\\tool.txt");
     addMarkedEntry(folder + "\\two\\renamed.txt");
     selectTab(strip, 0);

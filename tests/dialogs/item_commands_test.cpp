@@ -20,7 +20,6 @@
 #include "app/window_wiring.h"
 #include "ui/command.h"
 #include "ui/tab_strip.h"
-#include "ui/window_parts.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -331,7 +330,7 @@ TEST_F(ItemCommandsTest, StartupTimerCommandOpensTheSheetAtTheStartupTimerPage)
 
 TEST_F(ItemCommandsTest, TheWindowsCommandTableReachesTheEntryCommands)
 {
-    installWindowParts();
+    wireMainWindow();
     addTabs({"main"});
     add(0, file);
     InfoSettings.DeleteCheck = 1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/dialog_parts.h"
+#include "app/main_commands.h"
 #include "base/run_mode.h"
 #include "dialogs/options_sheet.h"
 #include "popup/popup_menu_list.h"
@@ -18,8 +19,8 @@
 #include "support/restore_globals.h"
 #include "support/test_system.h"
 #include "sheet_visit.h"
+#include "ui/command.h"
 #include "ui/style_records.h"
-#include "ui/window_parts.h"
 #include "win/program_windows.h"
 #include "../../src/resources/dialogs_options_ids.h"
 
@@ -91,13 +92,19 @@ TEST_F(OptionsSheetTest, EachCallerOpensTheSevenPagesAtItsOwnPage)
     EXPECT_TRUE(boxes.texts().empty());
 }
 
-TEST_F(OptionsSheetTest, CommandsReachTheSheetThroughTheWindowHooks)
+TEST_F(OptionsSheetTest, CommandsReachTheSheetThroughTheProgramsCommandTable)
 {
-    RestoreGlobals restore(WindowParts);
-    WindowParts = WindowPartHooks{};
+    RestoreGlobals restore(ProgramCommandsInUse);
     installDialogParts();
-    EXPECT_EQ(WindowParts.openOptions, openOptionsSheet);
-    EXPECT_EQ(WindowParts.openStylePage, openStyleSheet);
+    ProgramCommandsInUse = programCommands();
+    for (WPARAM command : {27, 28}) {
+        int selected = -1;
+        SheetVisit visit;
+        visit.step = [&](HWND sheet) { tabTitles(sheet, &selected); };
+        runSheet(visit, [&] { dispatchCommand(owner, command, 0); });
+        ASSERT_TRUE(visit.visited) << command;
+        EXPECT_EQ(selected, command == 27 ? 0 : 3) << "command 28 opens the style page";
+    }
 }
 
 namespace {

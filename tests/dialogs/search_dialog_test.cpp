@@ -6,7 +6,7 @@
 
 #include "../../src/resources/dialogs_finder_ids.h"
 #include "../launch/launch_test_support.h"
-#include "app/finder_parts.h"
+#include "app/window_wiring.h"
 #include "base/run_mode.h"
 #include "dialogs/dialog_common.h"
 #include "dialogs/search_dialog.h"
@@ -220,7 +220,7 @@ void CALLBACK closeSearchDialog(HWND, UINT, UINT_PTR id, DWORD)
 
 TEST_F(SearchDialogTest, HotkeyThreeElevenOpensTheDialogThroughCommand32)
 {
-    installFinderParts();
+    wireMainWindow();
     searchDialogSeen = false;
     UINT_PTR timer = SetTimer(nullptr, 0, 50, closeSearchDialog);
     SendMessageA(window, WM_HOTKEY, 311, 0);

@@ -23,7 +23,6 @@
 #include "support/drops.h"
 #include "support/restore_globals.h"
 #include "support/test_system.h"
-#include "ui/window_parts.h"
 #include "win/program_windows.h"
 #include "../src/resources/dialogs_timers_ids.h"
 

@@ -2,11 +2,10 @@
 
 #include <cstring>
 
-#include "app/syncdialog_parts.h"
+#include "app/window_wiring.h"
 #include "settings/settings_tables.h"
 #include "support/test_files.h"
 #include "sync/tab_sync.h"
-#include "ui/window_parts.h"
 
 const char SettingsTitle[] = "ディレクトリ同期設定ダイアログ";
 const char SyncNowTitle[] = "ディレクトリ探索/登録ダイアログ";
@@ -22,10 +21,7 @@ void SyncDialogsTest::SetUp()
     InfoSettings.AddMultiFile = 0;
     InfoSettings.Sort = 0;
     loadDirectoryChangeFunctions();
-    installSyncDialogParts();
-    WindowParts.isTabSyncing = isTabSyncing;
-    WindowParts.startTabSync = startTabSync;
-    WindowParts.stopTabSync = stopTabSync;
+    wireMainWindow();
     folder = freshFolder(currentFolder(), "sync_dialogs_tree");
     ASSERT_FALSE(folder.empty());
 }

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <thread>
 
-#include "app/sync_parts.h"
+#include "app/window_wiring.h"
 #include "base/run_mode.h"
 #include "support/restore_globals.h"
 #include "ui/tab_strip_proc.h"
@@ -334,7 +334,7 @@ TEST_F(SyncTest, BatchesWaitWhileAMenuLoopOrDialogIsActive)
 TEST_F(SyncTest, DeletingATabKeepsTheSyncingTabBehindItSyncingAtItsNewPlace)
 {
     addTabs({"Zero", "One", "Two", "Three"});
-    installSyncParts();
+    wireMainWindow();  // the tab strip reaches the synchronisation as the program wires it
     bindFolder(3, watched);
     ASSERT_TRUE(startTabSync(3));
     ASSERT_TRUE(waitUntilWatching(3, watched));

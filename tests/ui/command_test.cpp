@@ -2,18 +2,21 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "app/main_commands.h"
 #include "app/window_wiring.h"
 #include "base/run_mode.h"
 #include "model/item_store.h"
 #include "settings/settings_tables.h"
+#include "support/restore_globals.h"
 #include "ui/command.h"
 #include "ui/context_menu.h"
 #include "ui/grid_layout.h"
 #include "ui/main_window.h"
 #include "ui/tab_strip.h"
-#include "ui/window_parts.h"
+#include "win/program_windows.h"
 
 namespace {
 using CommandTest = WindowTest;
@@ -27,14 +30,56 @@ void recordSearch(HWND)
 }
 
 std::vector<WPARAM> popupCommands;
-void recordPopup(HWND, WPARAM command) { popupCommands.push_back(command); }
+void recordPopup(HWND, WORD command) { popupCommands.push_back(command); }
 
-int entryItems = 0;
-int appendTwoEntries(HMENU menu)
+// The popup launcher's entry items, as the program puts them before the window's menus.
+HMENU twoEntryItems()
 {
+    HMENU menu = CreatePopupMenu();
     AppendMenuA(menu, MF_STRING, 4096, "entry one");
     AppendMenuA(menu, MF_STRING, 4097, "entry two");
-    return entryItems = 2;
+    return menu;
+}
+
+// Closes the next dialog that opens on the thread (a command's modal dialog), noting its
+// caption and that the window's command was still running.
+std::string dialogCaption;
+bool dialogSawCommandFlag = false;
+void CALLBACK closeDialog(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND dialog = GetActiveWindow();
+    char caption[256] = "";
+    if (dialog == nullptr || dialog == MainWindow || !GetClassNameA(dialog, caption, sizeof caption) ||
+        lstrcmpA(caption, "#32770") != 0) {
+        return;  // not yet open: the timer comes again
+    }
+    KillTimer(nullptr, timer);
+    GetWindowTextA(dialog, caption, sizeof caption);
+    dialogCaption = caption;
+    dialogSawCommandFlag = hasRunMode(CommandInProgress);
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+// Runs a command that opens a modal dialog and closes the dialog; its caption ("" when
+// none opened within the deadline).
+std::string captionOfCommandDialog(HWND window, WPARAM command)
+{
+    dialogCaption.clear();
+    dialogSawCommandFlag = false;
+    UINT_PTR timer = SetTimer(nullptr, 0, 100, closeDialog);
+    // The dialog's own loop runs the timer; a dialog that never opens ends the wait.
+    PostMessageA(window, WM_COMMAND, command, 0);
+    DWORD deadline = GetTickCount() + 20000;
+    MSG message;
+    while (dialogCaption.empty() && GetTickCount() < deadline) {
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(10);
+    }
+    KillTimer(nullptr, timer);
+    return dialogCaption;
 }
 
 std::string itemText(HMENU menu, int position)
@@ -44,22 +89,35 @@ std::string itemText(HMENU menu, int position)
     return text;
 }
 
-TEST_F(CommandTest, CommandTableHoldsTheFortySevenRowsInTheirSearchOrder)
+TEST_F(CommandTest, TheWindowsAndTheProgramsTablesHoldTheFortySevenCommandsOnce)
 {
     const WORD expected[] = {16, 18, 21, 22, 23, 24, 27, 28, 32, 33, 37, 34, 35, 36, 40, 41,
                              1055, 1025, 1026, 1048, 1027, 1029, 1049, 1050, 1054, 1051, 1052, 1053,
                              1028, 1034, 1030, 1031, 1032, 1033, 1041, 1042, 1043, 1044, 1045, 1046,
                              1036, 1037, 1038, 1090, 1091, 1056, 1057};
-    ASSERT_EQ(sizeof expected / sizeof expected[0], MainCommandCount);
-    for (size_t i = 0; i < MainCommandCount; ++i) {
-        EXPECT_EQ(MainCommandTable[i].Id, expected[i]) << i;
-        EXPECT_NE(MainCommandTable[i].Handler, nullptr) << i;
+    std::vector<WORD> held;
+    for (const CommandEntry& entry : MainCommandTable) {
+        held.push_back(entry.Id);
+        EXPECT_NE(entry.Handler, nullptr) << entry.Id;
     }
+    for (const CommandEntry& entry : ProgramCommandTable) {
+        held.push_back(entry.Id);
+        EXPECT_NE(entry.Handler, nullptr) << entry.Id;
+    }
+    // The tab background left the strip's range for the program's table.
+    std::vector<WORD> wanted(std::begin(expected), std::end(expected));
+    wanted.push_back(1085);
+    std::sort(held.begin(), held.end());
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(held, wanted);
+    EXPECT_EQ(std::adjacent_find(held.begin(), held.end()), held.end()) << "an id in both tables";
 }
 
-TEST_F(CommandTest, TableCommandRunsWithCommandInProgressAndEndsWithTheEndMessage)
+TEST_F(CommandTest, ProgramTableCommandRunsWithCommandInProgressAndEndsWithTheEndMessage)
 {
-    WindowParts.openSearch = recordSearch;
+    RestoreGlobals restore(ProgramCommandsInUse);
+    static const CommandEntry searchOnly[] = {{32, recordSearch}};
+    ProgramCommandsInUse = {searchOnly, 1, nullptr};
     commandCalls = 0;
     dispatchCommand(window, 32, 0);
     EXPECT_EQ(commandCalls, 1);
@@ -68,16 +126,18 @@ TEST_F(CommandTest, TableCommandRunsWithCommandInProgressAndEndsWithTheEndMessag
     EXPECT_TRUE(takePosted(window, 0x8007));
 }
 
-TEST_F(CommandTest, CommandsOfMissingPartsSayTheyAreNotAvailableYet)
+TEST_F(CommandTest, ProgramCommandsReachTheirSubsystemsWithoutMessage901)
 {
-    for (WPARAM command : {27, 32, 33, 34, 35, 36, 37, 41, 1025, 1028, 1036, 1090}) {
-        boxes.clear();
-        dispatchCommand(window, command, 0);
-        ASSERT_EQ(boxes.size(), 1u) << command;
-        EXPECT_EQ(boxes[0].text, stringText(901)) << command;
-        EXPECT_FALSE(boxes[0].text.empty());
-        EXPECT_EQ(boxes[0].caption, stringText(769));
-    }
+    wireMainWindow();
+    InfoSettings.TopMost = 0;
+    dispatchCommand(window, 1036, 0);
+    EXPECT_EQ(InfoSettings.TopMost, 1) << "the window states' top-most switch";
+    dispatchCommand(window, 1036, 0);
+    EXPECT_EQ(InfoSettings.TopMost, 0);
+    // A dialog command opens its dialog while the command runs.
+    EXPECT_EQ(captionOfCommandDialog(window, 41), "バージョン情報");
+    EXPECT_TRUE(dialogSawCommandFlag);
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(CommandTest, StatusBarCommandsSwitchTheSettingWithoutTheTable)
@@ -92,7 +152,7 @@ TEST_F(CommandTest, StatusBarCommandsSwitchTheSettingWithoutTheTable)
 
 TEST_F(CommandTest, TabCommandsArePostedOnToTheStrip)
 {
-    for (WPARAM command = 1075; command <= 1085; ++command) {
+    for (WPARAM command = 1075; command <= 1084; ++command) {
         dispatchCommand(window, command, 0);
         MSG message;
         ASSERT_TRUE(takePosted(strip, WM_COMMAND, &message)) << command;
@@ -103,7 +163,9 @@ TEST_F(CommandTest, TabCommandsArePostedOnToTheStrip)
 TEST_F(CommandTest, UnknownCommandsGoToThePopupLauncher)
 {
     popupCommands.clear();
-    WindowParts.onPopupCommand = recordPopup;
+    RestoreGlobals restore(ProgramCommandsInUse);
+    ProgramCommandsInUse = programCommands();
+    ProgramCommandsInUse.otherCommand = recordPopup;
     dispatchCommand(window, 4100, 0);
     dispatchCommand(window, 1064, 0);
     EXPECT_EQ(popupCommands, (std::vector<WPARAM>{4100, 1064}));
@@ -174,12 +236,35 @@ TEST_F(CommandTest, PlusAndMinusChangeTheSelectedCountButNeverBelowZero)
     EXPECT_EQ(itemAt(0, 0)->Count, 0u);
 }
 
-TEST_F(CommandTest, KeysOfMissingPartsSayTheyAreNotAvailableYet)
+// Shift as the keyboard's own state (the window's keys read it that way).
+void holdShift(bool down)
 {
-    SendMessageA(window, WM_KEYDOWN, VK_F2, 0);  // posts command 36
-    pump();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, stringText(901));
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = down ? 0x80 : 0;
+    keys[VK_LSHIFT] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+TEST_F(CommandTest, KeysPostTheirCommandsToTheOneDispatch)
+{
+    struct Case {
+        bool shift;
+        WPARAM key;
+        WPARAM command;
+    } cases[] = {{false, VK_F2, 36},  {false, VK_F1, 40},  {false, VK_DELETE, 1028}, {true, 'O', 27},
+                 {true, 'F', 32},     {true, 'I', 33},     {true, 'P', 34},         {true, 'E', 37},
+                 {true, VK_SPACE, 35}, {true, 'B', 1085},  {true, 'T', 1036},       {true, 'M', 1037},
+                 {true, 'R', 1038},   {true, 'D', 1028},   {true, 'C', 16}};
+    for (const Case& c : cases) {
+        holdShift(c.shift);
+        SendMessageA(window, WM_KEYDOWN, c.key, 0);
+        holdShift(false);
+        MSG message;
+        ASSERT_TRUE(takePosted(window, WM_COMMAND, &message)) << c.key;
+        EXPECT_EQ(message.wParam, c.command) << c.key;
+    }
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(CommandTest, MainMenuGreysItsModalItemsWhileADialogIsOpen)
@@ -203,11 +288,11 @@ TEST_F(CommandTest, MainMenuGreysItsModalItemsWhileADialogIsOpen)
 TEST_F(CommandTest, ContextMenuExistsOnlyWithPopupMenuEntries)
 {
     addTabs({"Main"});
-    EXPECT_EQ(buildGridContextMenu(), nullptr);
+    EXPECT_EQ(buildGridContextMenu(nullptr), nullptr);
+    EXPECT_EQ(buildGridContextMenu(CreatePopupMenu()), nullptr) << "an empty list";
 
-    WindowParts.appendEntryCommands = appendTwoEntries;
     InfoSettings.TopMost = 1;
-    HMENU menu = buildGridContextMenu();
+    HMENU menu = buildGridContextMenu(twoEntryItems());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(GetMenuItemID(menu, 0), 4096u);
     EXPECT_EQ(GetMenuItemID(menu, 1), 4097u);
@@ -232,7 +317,7 @@ std::string ownPath()
 
 TEST_F(CommandTest, SignatureCommandChecksTheEntryUnderTheCursor)
 {
-    installWindowParts();
+    wireMainWindow();
     addTabs({"Main"});
     selectTab(strip, 0);
     ItemFields fields = {};
@@ -246,18 +331,15 @@ TEST_F(CommandTest, SignatureCommandChecksTheEntryUnderTheCursor)
     EXPECT_NE(boxes[0].text.find(stringText(894).substr(4)), std::string::npos) << boxes[0].text;
 }
 
-TEST_F(CommandTest, EntryCommandsNoPartHasTakenStillSayTheyAreNotAvailable)
+TEST_F(CommandTest, EntryEditorCommandOpensTheEditorOnTheCursorEntry)
 {
-    installWindowParts();
+    wireMainWindow();
     addTabs({"Main"});
     selectTab(strip, 0);
     ItemFields fields = {};
     lstrcpyA(fields.FilePath, ownPath().c_str());
     ASSERT_EQ(addItem(fields, 0, 0, nullptr), 0);
-    for (WPARAM command : {1029}) {
-        boxes.clear();
-        dispatchCommand(window, command, 0);
-        ASSERT_EQ(boxes.size(), 1u) << command;
-        EXPECT_EQ(boxes[0].text, stringText(901)) << command;
-    }
+    boxes.clear();
+    EXPECT_EQ(captionOfCommandDialog(window, 1029), "登録情報の編集");
+    EXPECT_TRUE(boxes.empty()) << "no command says it is not available";
 }

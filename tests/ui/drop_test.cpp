@@ -14,7 +14,7 @@
 #include "support/test_system.h"
 #include "ui/drop_files.h"
 #include "ui/tab_strip.h"
-#include "ui/window_parts.h"
+#include "ui/tab_sync_control.h"
 
 namespace {
 using DropTest = WindowTest;
@@ -89,19 +89,36 @@ TEST_F(DropFixture, TheLimitLetsATabGrowToExactlyItsCount)
     EXPECT_EQ(itemCount(0), 256);
 }
 
-TEST_F(DropFixture, ControlDropOfOneFolderWaitsForSynchronisationOtherwiseRegisters)
+std::vector<std::string> offeredFolders;
+bool takeOffer = true;
+bool recordOffer(HWND, const char* folder)
+{
+    offeredFolders.push_back(folder);
+    return takeOffer;
+}
+
+TEST_F(DropFixture, ControlDropOfOneFolderIsOfferedToTheSynchronisationOtherwiseRegisters)
 {
     addTabs({"Main"});
+    RestoreGlobals restore(TabSync);
+    TabSync.offerDroppedFolder = recordOffer;
+    offeredFolders.clear();
     TestSystemInUse.keyState = controlHeld;
     char windows[MAX_PATH];
     GetWindowsDirectoryA(windows, sizeof windows);
     std::wstring folder(windows, windows + strlen(windows));
+    takeOffer = true;
     drop({folder});
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, stringText(901));
-    EXPECT_EQ(itemCount(0), 0);
+    EXPECT_EQ(offeredFolders, (std::vector<std::string>{windows}));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(itemCount(0), 0) << "taken as the tab's synchronised folder";
+    takeOffer = false;
+    drop({folder});
+    EXPECT_EQ(offeredFolders.size(), 2u);
+    EXPECT_EQ(itemCount(0), 1) << "declined: registered as an entry";
     drop({folder, L"C:\\a.exe"});  // more than one folder: Ctrl changes nothing
-    EXPECT_EQ(itemCount(0), 2);
+    EXPECT_EQ(offeredFolders.size(), 2u);
+    EXPECT_EQ(itemCount(0), 3);
 }
 
 TEST_F(DropFixture, OverlongNamesAreLeftOutRatherThanCutWithOneMessageForTheDrop)

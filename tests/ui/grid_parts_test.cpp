@@ -13,31 +13,27 @@
 #include "ui/render_buffers.h"
 #include "ui/render_grid.h"
 #include "ui/tab_strip.h"
-#include "ui/window_parts.h"
 #include "win/program_windows.h"
 
 namespace {
 
-void ownNextStyle() {}
+void ownErase() {}
 
 }  // namespace
 
-TEST(GridParts, FillsTheGridHooksAndKeepsWhatOthersSet)
+TEST(GridParts, FillsTheGridLinksAndKeepsWhatOthersSet)
 {
-    RestoreGlobals restore(WindowParts, LifecycleHooksInUse, GridLinks);
-    WindowParts = WindowPartHooks{};
+    RestoreGlobals restore(LifecycleHooksInUse, GridLinks);
     LifecycleHooksInUse = LifecycleHooks{};
     GridLinks = GridSources{};
-    WindowParts.nextStyle = ownNextStyle;
+    GridLinks.eraseTabStripNext = ownErase;
 
     installGridParts();
-    EXPECT_EQ(WindowParts.paintGrid, paintGrid);
-    EXPECT_EQ(WindowParts.nextStyle, ownNextStyle);
+    EXPECT_EQ(GridLinks.eraseTabStripNext, ownErase);
+    GridLinks.eraseTabStripNext = nullptr;
+    installGridParts();
     for (const void* hook :
-         {reinterpret_cast<const void*>(WindowParts.createBackBuffers), reinterpret_cast<const void*>(WindowParts.redrawGrid),
-          reinterpret_cast<const void*>(WindowParts.onNavigationKey), reinterpret_cast<const void*>(WindowParts.switchToStyle),
-          reinterpret_cast<const void*>(WindowParts.onDesktopRedrawTimer),
-          reinterpret_cast<const void*>(WindowParts.drawStatusPart), reinterpret_cast<const void*>(LifecycleHooksInUse.applyStyle),
+         {reinterpret_cast<const void*>(LifecycleHooksInUse.applyStyle),
           reinterpret_cast<const void*>(LifecycleHooksInUse.restoreGridPosition),
           reinterpret_cast<const void*>(LifecycleHooksInUse.releaseGridResources),
           reinterpret_cast<const void*>(GridLinks.displayIcon), reinterpret_cast<const void*>(GridLinks.backgroundPicture)}) {

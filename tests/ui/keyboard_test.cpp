@@ -10,11 +10,13 @@
 #include "app/grid_parts.h"
 #include "model/item_store.h"
 #include "model/tab_record.h"
+#include "support/restore_globals.h"
+#include "ui/grid_scroll.h"
 #include "ui/grid_sources.h"
 #include "ui/keyboard.h"
 #include "ui/main_window.h"
 #include "ui/tab_strip.h"
-#include "ui/window_parts.h"
+#include "ui/tab_sync_control.h"
 
 namespace {
 
@@ -98,7 +100,7 @@ TEST_F(KeyboardTest, PageKeysScrollOneRowOnceTheirMessageArrives)
     for (int i = 0; i < 40; ++i) {
         ASSERT_GE(addItem(fields, 0, 0, nullptr), 0);
     }
-    WindowParts.updateScrollRange();  // 40 entries in 6 x 5 cells: rows 0 to 2 at the top
+    updateScrollRange();  // 40 entries in 6 x 5 cells: rows 0 to 2 at the top
     ASSERT_TRUE(IsWindowEnabled(MainChildren.ScrollBar));
     struct Step {
         WPARAM key;
@@ -113,14 +115,29 @@ TEST_F(KeyboardTest, PageKeysScrollOneRowOnceTheirMessageArrives)
     }
 }
 
-TEST_F(KeyboardTest, F7AndF8GoToTheTabStripWhoseSyncDialogsAreNotThereYet)
+std::vector<std::string> syncDialogs;
+HWND syncDialogOwner = nullptr;
+
+TEST_F(KeyboardTest, F7AndF8GoToTheTabStripWhichOpensTheSyncDialogs)
 {
+    RestoreGlobals restore(TabSync);
+    TabSync.openSyncSettings = [](HWND owner) {
+        syncDialogs.push_back("settings");
+        syncDialogOwner = owner;
+    };
+    TabSync.openSyncNow = [](HWND owner) {
+        syncDialogs.push_back("now");
+        syncDialogOwner = owner;
+    };
     struct Case {
         WPARAM key;
         WORD command;
-    } cases[] = {{VK_F7, 1080}, {VK_F8, 1083}};
+        const char* dialog;
+    } cases[] = {{VK_F7, 1080, "settings"}, {VK_F8, 1083, "now"}};
     for (const Case& c : cases) {
         boxes.clear();
+        syncDialogs.clear();
+        syncDialogOwner = nullptr;
         press(c.key);
         MSG message;
         ASSERT_TRUE(takePosted(window, WM_COMMAND, &message)) << c.key;  // the window or a child
@@ -128,8 +145,9 @@ TEST_F(KeyboardTest, F7AndF8GoToTheTabStripWhoseSyncDialogsAreNotThereYet)
         EXPECT_EQ(LOWORD(message.wParam), c.command);
         EXPECT_FALSE(takePosted(window, WM_COMMAND)) << "one command only";
         DispatchMessageA(&message);
-        ASSERT_EQ(boxes.size(), 1u) << c.key;
-        EXPECT_EQ(boxes[0].text, stringText(901));
+        EXPECT_EQ(syncDialogs, (std::vector<std::string>{c.dialog})) << c.key;
+        EXPECT_EQ(syncDialogOwner, window);
+        EXPECT_TRUE(boxes.empty());
     }
 }
 

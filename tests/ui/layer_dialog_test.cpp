@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "base/run_mode.h"
+#include "launch/launch_test_support.h"
+#include "model/item_fill.h"
+#include "model/item_store.h"
 #include "settings/settings_tables.h"
+#include "support/test_files.h"
 #include "ui/after_dialog.h"
 #include "ui/grid_layout.h"
 #include "ui/layer_dialog.h"
 #include "ui/main_window.h"
-#include "ui/window_parts.h"
+#include "ui/tab_strip.h"
 #include "win/scoped_win.h"
 
 namespace {
@@ -51,8 +55,6 @@ bool fakeIcon(int32_t, int32_t, bool, CellIcon* icon)
     return shownIcon != nullptr;
 }
 
-int launches = 0;
-void countLaunch(HWND) { ++launches; }
 
 class LayerDialogTest : public StatesTest {
 protected:
@@ -66,8 +68,6 @@ protected:
         GridLinks.currentTab = [] { return 0; };
         GridLinks.displayIcon = fakeIcon;
         GridLinks.releaseIcon = nullptr;
-        launches = 0;
-        WindowParts.launchSelectedEntry = countLaunch;
         InfoSettings.LayerShow = 1;
         InfoSettings.StatusBarShow = 0;
         ShowWindow(MainChildren.StatusBar, SW_HIDE);
@@ -216,23 +216,45 @@ TEST_F(LayerDialogTest, MovingAcrossCellsWithOneIconBuildsTheRegionOnce)
 
 TEST_F(LayerDialogTest, ClicksOnTheViewActLikeClicksOnTheCell)
 {
+    // The cursor's cell (the third) holds an entry whose file the shell is asked to start.
+    resetLaunchSettings();
+    RecordingShell shell;
+    const std::string folder = freshFolder(currentFolder(), "layer_entries");
+    ASSERT_FALSE(folder.empty());
+    addTabs({"T"});
+    selectTab(strip, 0);
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+        const std::string path = folder + "\\" + name;
+        ASSERT_TRUE(writeFileBytes(path, "x"));
+        ItemFields fields{};
+        fillItemTexts(fields, path.c_str(), "", folder.c_str(), 0);
+        fields.Attribute = FILE_ATTRIBUTE_ARCHIVE;
+        addItem(fields, 0, 0, nullptr);
+    }
     refreshLayerDialog();
     ASSERT_TRUE(IsWindowVisible(layer));
+    // The pointer over the view, which counts as over the grid.
+    const RECT view = layerRect();
+    SetCursorPos((view.left + view.right) / 2, (view.top + view.bottom) / 2);
     SendMessageA(layer, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(16, 16));
     pump();
-    EXPECT_EQ(launches, 1) << "a double click on the view launches the entry";
+    ASSERT_TRUE(shell.waitForCalls(1, 20000)) << "a double click on the view launches the entry";
+    EXPECT_EQ(shell.calls()[0].file, folder + "\\c.txt");
 
     // The first click on the cell, the second on the view that appeared under the pointer.
     SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(130, 20));
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(130, 20));
     SendMessageA(layer, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(16, 16));
     pump();
-    EXPECT_EQ(launches, 2);
+    EXPECT_TRUE(shell.waitForCalls(2, 20000));
 
     WindowDrag.PressTime -= GetDoubleClickTime() + 1000;
     SendMessageA(layer, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(16, 16));
     pump();
-    EXPECT_EQ(launches, 2) << "long after the click on the cell";
+    // Nothing more within a generous wait: a third start would have arrived by then.
+    EXPECT_FALSE(shell.waitForCalls(3, 2000)) << "long after the click on the cell";
+    clearItemStore();
+    removeTree(folder);
 }
 
 TEST_F(LayerDialogTest, MessagesOfTheViewByTheirTable)

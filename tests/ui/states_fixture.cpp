@@ -5,6 +5,7 @@
 #include "app/lifecycle_hooks.h"
 #include "app/main_messages.h"
 #include "app/states_parts.h"
+#include "app/window_wiring.h"
 #include "base/run_mode.h"
 #include "ui/layer_dialog.h"
 #include "ui/main_window.h"
@@ -49,7 +50,9 @@ void StatesTest::SetUp()
     pump();
     WindowStates = WindowStateData{};
     WindowDrag = DragState{};
+    notifyCalls.clear();
     installStatesParts();
+    wireMainWindow();
     window = createMainWindow(ProgramInstance, mainWindowProc);
     ASSERT_NE(window, nullptr);
     MainWindow = window;

@@ -7,6 +7,7 @@
 
 #include "../../src/resources/dialogs_tabback_ids.h"
 #include "../../src/resources/window_ids.h"
+#include "app/window_wiring.h"
 #include "base/le_bytes.h"
 #include "base/run_mode.h"
 #include "cache/tab_backgrounds.h"
@@ -16,7 +17,6 @@
 #include "ui/render_buffers.h"
 #include "ui/render_grid.h"
 #include "ui/tab_strip.h"
-#include "ui/window_parts.h"
 
 namespace {
 constexpr COLORREF Red = RGB(200, 0, 0);
@@ -362,6 +362,7 @@ TEST_F(BackgroundDialog, OkWithTheBoxTickedAndAnEmptyPathRemovesTheEntry)
     EXPECT_FALSE(isOpen());
     EXPECT_FALSE(hasRegionEntry(first));
     EXPECT_EQ(holder(0).Region, nullptr);
+    EXPECT_FALSE(holder(0).hasBitmap()) << "the grid, redrawn after the dialog, shows no picture";
     EXPECT_STREQ(TabRecords[0].Draw.TabBitmapPath, "");
 }
 
@@ -513,12 +514,14 @@ void CALLBACK cancelBackgroundDialog(HWND, UINT, UINT_PTR, DWORD)
 
 TEST_F(BackgroundDialog, CommandOfTheStripOpensTheDialogForTheCurrentTab)
 {
-    WindowParts.openTabBackground = openTabBackgroundDialog;
+    wireMainWindow();
     selectTab(strip, 1);
     TabRecords[1].Draw.TabColorNormal = Red;
     BackgroundDialogsSeen = 0;
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, cancelBackgroundDialog);
+    // The strip hands the command to the main window, whose program table opens the dialog.
     SendMessageA(strip, WM_COMMAND, 1085, 0);
+    pump();
     EXPECT_EQ(BackgroundDialogsSeen, 1);
     EXPECT_FALSE(hasRunMode(ModalDialogOpen));
     EXPECT_EQ(TabRecords[1].Draw.TabColorNormal, Red);
@@ -526,6 +529,7 @@ TEST_F(BackgroundDialog, CommandOfTheStripOpensTheDialogForTheCurrentTab)
 
     // Without a tab nothing opens (the timer would have closed and counted it).
     removeAllTabs(strip);
+    SendMessageA(window, WM_COMMAND, 1085, 0);
     openTabBackgroundDialog(window);
     pump();
     KillTimer(nullptr, timer);

@@ -23,7 +23,7 @@
 #include "ui/tab_strip_draw.h"
 #include "ui/tab_strip_menu.h"
 #include "ui/tab_strip_proc.h"
-#include "ui/window_parts.h"
+#include "ui/tab_sync_control.h"
 
 namespace {
 using TabStripTest = WindowTest;
@@ -303,7 +303,8 @@ TEST_F(TabStripTest, SyncingTabsAreNeitherRenamedNorMovedAndSyncNeedsAPath)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, stringText(796));
 
-    WindowParts.isTabSyncing = everyTabSyncing;
+    RestoreGlobals restore(TabSync);
+    TabSync.isTabSyncing = everyTabSyncing;
     runTabCommand(strip, RenameTabCommand);
     runTabCommand(strip, MoveTabRightCommand);
     ASSERT_EQ(boxes.size(), 3u);
@@ -336,9 +337,9 @@ bool startSync(int32_t tab)
 TEST_F(TabStripTest, AMoveOntoASyncingNeighbourIsRefused)
 {
     addTabs({"One", "Two", "Three"});
-    RestoreGlobals<WindowPartHooks> restore(WindowParts);
+    RestoreGlobals restore(TabSync);
     Sync = SyncCalls();
-    WindowParts.isTabSyncing = tabInSync;
+    TabSync.isTabSyncing = tabInSync;
     Sync.syncing[1] = true;
     for (int from : {0, 2}) {
         selectTab(strip, from);
@@ -358,11 +359,11 @@ TEST_F(TabStripTest, AMoveOntoASyncingNeighbourIsRefused)
 TEST_F(TabStripTest, DeletingATabRestartsTheSyncingTabsBehindItAtTheirNewPlaces)
 {
     addTabs({"Zero", "One", "Two", "Three", "Four"});
-    RestoreGlobals<WindowPartHooks> restore(WindowParts);
+    RestoreGlobals restore(TabSync);
     Sync = SyncCalls();
-    WindowParts.isTabSyncing = tabInSync;
-    WindowParts.stopTabSync = stopSync;
-    WindowParts.startTabSync = startSync;
+    TabSync.isTabSyncing = tabInSync;
+    TabSync.stopTabSync = stopSync;
+    TabSync.startTabSync = startSync;
     Sync.syncing[0] = true;
     Sync.syncing[3] = true;
     std::strcpy(TabRecords[3].Sync.TabSyncDirPath, "C:\\watched");

@@ -2,15 +2,17 @@
 
 #include <commctrl.h>
 
+#include "app/grid_parts.h"
 #include "app/main_messages.h"
 #include "base/run_mode.h"
 #include "model/item_store.h"
 #include "settings/settings_tables.h"
 #include "support/test_system.h"
+#include "ui/command.h"
 #include "ui/grid_layout.h"
 #include "ui/main_window.h"
 #include "ui/tab_strip.h"
-#include "ui/window_parts.h"
+#include "ui/tab_sync_control.h"
 #include "win/program_windows.h"
 #include "win/show_message.h"
 
@@ -39,7 +41,14 @@ void WindowTest::SetUp()
     TestSystemInUse.messageBox = recordBox;
     boxes.clear();
     boxAnswer = IDOK;
-    WindowParts = WindowPartHooks{};
+    // The window alone: a test that needs the program's commands or the synchronisation
+    // wires them itself.
+    ProgramCommandsInUse = ProgramCommands{};
+    TabSync = TabSyncControl{};
+    savedGridLinks_ = GridLinks;
+    savedLifecycle_ = LifecycleHooksInUse;
+    savedIconFetch_ = IconFetchHooksInUse;
+    installGridParts();
     setInfoDefaults();
     clearItemStore();
     Grid = standardGridState();
@@ -66,7 +75,11 @@ void WindowTest::TearDown()
     for (int32_t slot = 0; slot < TabSlotCount; ++slot) {
         clearTabSlot(slot);
     }
-    WindowParts = WindowPartHooks{};
+    ProgramCommandsInUse = ProgramCommands{};
+    TabSync = TabSyncControl{};
+    GridLinks = savedGridLinks_;
+    LifecycleHooksInUse = savedLifecycle_;
+    IconFetchHooksInUse = savedIconFetch_;
 }
 
 void WindowTest::addTabs(std::initializer_list<const char*> names)

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/lifecycle_hooks.h"
+#include "cache/icon_fetcher.h"
 #include "support/test_system.h"
+#include "ui/grid_sources.h"
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -25,6 +28,12 @@ protected:
 
     HWND window = nullptr;
     HWND strip = nullptr;
+
+private:
+    // The grid is wired in as the program wires it; these are put back afterwards.
+    GridSources savedGridLinks_;
+    LifecycleHooks savedLifecycle_;
+    IconFetchHooks savedIconFetch_;
 
 public:
     static std::vector<RecordedBox> boxes;

@@ -6,13 +6,21 @@
 #include <vector>
 
 #include "app/main_messages.h"
+#include "launch/launch_test_support.h"
+#include "model/item_fill.h"
+#include "model/item_store.h"
 #include "base/run_mode.h"
 #include "settings/settings_tables.h"
+#include "support/restore_globals.h"
+#include "support/test_files.h"
+#include "ui/grid_layout.h"
+#include "ui/grid_scroll.h"
+#include "ui/grid_sources.h"
 #include "ui/main_window.h"
 #include "ui/tab_strip.h"
 #include "ui/window_messages.h"
-#include "ui/window_parts.h"
 #include "win/dwm_api.h"
+#include "win/program_windows.h"
 
 namespace {
 using MainWindowTest = WindowTest;
@@ -83,14 +91,16 @@ TEST_F(MainWindowTest, MessageTableHoldsEveryMessageOnceAndSwallowsSome)
 
 TEST_F(MainWindowTest, TaskbarCreatedAddsTheNotifyIconAgain)
 {
-    static int readded = 0;
-    readded = 0;
+    static std::vector<DWORD> iconCalls;
+    iconCalls.clear();
     ASSERT_NE(TaskbarCreatedMessage, 0u);
-    auto saved = WindowParts.readdNotifyIcon;
-    WindowParts.readdNotifyIcon = [](HWND) { ++readded; };
+    RestoreGlobals restore(TestSystemInUse);
+    TestSystemInUse.notifyIcon = [](DWORD message, NOTIFYICONDATAA* data) -> BOOL {
+        iconCalls.push_back(data->hWnd == MainWindow ? message : 0xFFFF);
+        return TRUE;
+    };
     SendMessageA(window, TaskbarCreatedMessage, 0, 0);
-    WindowParts.readdNotifyIcon = saved;
-    EXPECT_EQ(readded, 1);
+    EXPECT_EQ(iconCalls, (std::vector<DWORD>{NIM_DELETE, NIM_ADD}));
 }
 
 TEST_F(MainWindowTest, InputMethodAndEraseMessagesAreSwallowed)
@@ -194,28 +204,71 @@ TEST_F(MainWindowInputTest, WheelOverTheTabStripGoesToTheStrip)
     EXPECT_EQ(current(), 1);
 }
 
-int launches = 0;
-void countLaunch(HWND) { ++launches; }
-bool pointerElsewhere() { return false; }
+// The pointer at a point of a window's client area.
+void pointerAt(HWND target, int x, int y)
+{
+    POINT point = {x, y};
+    ClientToScreen(target, &point);
+    SetCursorPos(point.x, point.y);
+}
+
+// An entry of the first tab whose file exists, so that the shell is asked to start it.
+std::string addLaunchableEntry(const std::string& folder, const std::string& name)
+{
+    std::string path = folder + "\\" + name;
+    EXPECT_TRUE(writeFileBytes(path, "x"));
+    ItemFields fields{};
+    fillItemTexts(fields, path.c_str(), "", folder.c_str(), 0);
+    fields.Attribute = FILE_ATTRIBUTE_ARCHIVE;
+    addItem(fields, 0, 0, nullptr);
+    return path;
+}
+
+bool namesFile(const std::vector<ShellCall>& calls, const std::string& path)
+{
+    for (const ShellCall& call : calls) {
+        if (call.file == path) {
+            return true;
+        }
+    }
+    return false;
+}
 
 TEST_F(MainWindowInputTest, OnlyADoubleClickOverTheGridOrEnterLaunches)
 {
+    resetLaunchSettings();
+    RecordingShell shell;
+    const std::string folder = freshFolder(currentFolder(), "double_click_entries");
+    ASSERT_FALSE(folder.empty());
     addTabs({"One"});
+    selectTab(strip, 0);
+    const std::string kept = addLaunchableEntry(folder, "kept.txt");
+    const std::string started = addLaunchableEntry(folder, "started.txt");
     ShowWindow(window, SW_SHOWNA);
-    WindowParts.launchSelectedEntry = countLaunch;
-    launches = 0;
+    pump();
+    // Clicks that must not start anything are made with the cursor on the first entry.
+    Grid.Cursor = {0, 0};
     // The empty part of the strip passes the double click on to the main window.
+    pointerAt(window, 100, 100);
     SendMessageA(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(300, 10));
-    EXPECT_EQ(launches, 0);
+    // Over the grid's client area while the pointer itself is over the strip.
+    pointerAt(strip, 300, 10);
     SendMessageA(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(100, 100));
-    EXPECT_EQ(launches, 1);
-    WindowParts.isPointerOverGrid = pointerElsewhere;
+    // Over the grid: the cursor's entry starts.
+    Grid.Cursor = {1, 0};
+    pointerAt(window, 100, 100);
     SendMessageA(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(100, 100));
-    EXPECT_EQ(launches, 1);
+    ASSERT_TRUE(shell.waitForCalls(1, 20000));
+    EXPECT_EQ(shell.calls()[0].file, started);
     // Enter posts the message without a button: it launches wherever the pointer is.
+    pointerAt(strip, 300, 10);
     SendMessageA(window, WM_KEYDOWN, VK_RETURN, 0);
     pump();
-    EXPECT_EQ(launches, 2);
+    ASSERT_TRUE(shell.waitForCalls(2, 20000));
+    EXPECT_EQ(shell.calls()[1].file, started);
+    EXPECT_FALSE(namesFile(shell.calls(), kept));
+    clearItemStore();
+    removeTree(folder);
 }
 
 // Closes the menu that the right click opened, noting that it was the strip's.
@@ -248,10 +301,13 @@ TEST_F(MainWindowInputTest, NoCellTipOverTheStrip)
     NMTTDISPINFOA info = {};
     info.hdr.hwndFrom = MainChildren.Tooltip;
     info.hdr.code = TTN_GETDISPINFOA;
+    ShowWindow(window, SW_SHOWNA);
+    pump();
+    pointerAt(window, 100, 100);
     SendMessageA(window, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
     ASSERT_NE(info.lpszText, nullptr);
     EXPECT_STREQ(info.lpszText, "Tab->") << "over the grid: the empty cell's tip";
-    WindowParts.isPointerOverGrid = pointerElsewhere;
+    pointerAt(strip, 300, 10);
     info.lpszText = nullptr;
     SendMessageA(window, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
     ASSERT_NE(info.lpszText, nullptr);
@@ -287,23 +343,30 @@ TEST_F(MainWindowInputTest, SearchHotkeyPostsTheSearchCommand)
 }
 
 namespace {
-int scrollRangeUpdates = 0;
-int scrollRangeTab = -1;  // the current tab when the scroll range was updated last
 int gridRedraws = 0;
-void countScrollRangeUpdate()
+
+// A tab of many entries: its scroll range differs from that of an empty tab.
+void addEntries(int32_t tab, int count)
 {
-    ++scrollRangeUpdates;
-    scrollRangeTab = currentTab(TabStrip.Window);
+    for (int i = 0; i < count; ++i) {
+        ItemFields fields{};
+        lstrcpyA(fields.Name, "entry");
+        lstrcpyA(fields.FilePath, "C:\\nowhere\\entry.txt");
+        addItem(fields, tab, 0, nullptr);
+    }
 }
-void countGridRedraw() { ++gridRedraws; }
 
 TEST_F(MainWindowInputTest, TabClickArrivesAsSelectionChangeThroughTheMainWindow)
 {
-    WindowParts.updateScrollRange = countScrollRangeUpdate;
-    WindowParts.redrawGrid = countGridRedraw;
+    // Every redraw of the grid ends by letting the layer view follow it.
+    RestoreGlobals restore(GridLinks);
+    GridLinks.updateLayer = [] { ++gridRedraws; };
     addTabs({"One", "Two"});
+    addEntries(1, 40);  // 40 entries in 6 x 5 cells: the second tab scrolls
     selectTab(strip, 0);
-    scrollRangeUpdates = gridRedraws = 0;
+    updateScrollRange();
+    ASSERT_FALSE(Grid.Scroll.Enabled) << "the first tab is empty";
+    gridRedraws = 0;
     TabStrip.EraseNext = false;
     RECT item;
     ASSERT_TRUE(SendMessageA(strip, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item)));
@@ -312,17 +375,18 @@ TEST_F(MainWindowInputTest, TabClickArrivesAsSelectionChangeThroughTheMainWindow
     SendMessageA(strip, WM_LBUTTONDOWN, MK_LBUTTON, point);
     SendMessageA(strip, WM_LBUTTONUP, 0, point);
     EXPECT_EQ(current(), 1);
-    EXPECT_EQ(scrollRangeUpdates, 1);
-    EXPECT_EQ(scrollRangeTab, 1) << "the range is that of the new tab";
+    EXPECT_TRUE(Grid.Scroll.Enabled) << "the range is that of the new tab";
+    const GridScroll switched = Grid.Scroll;
     EXPECT_GE(gridRedraws, 1);
     EXPECT_TRUE(TabStrip.EraseNext);
 
-    // Any other notification of the strip only redraws.
-    scrollRangeUpdates = gridRedraws = 0;
+    // Any other notification of the strip only redraws: more entries leave the range as it was.
+    addEntries(1, 40);
+    gridRedraws = 0;
     TabStrip.EraseNext = false;
     NMHDR other = {strip, 3, static_cast<UINT>(NM_CLICK)};
     SendMessageA(window, WM_NOTIFY, 3, reinterpret_cast<LPARAM>(&other));
-    EXPECT_EQ(scrollRangeUpdates, 0);
+    EXPECT_EQ(Grid.Scroll.Max, switched.Max);
     EXPECT_EQ(gridRedraws, 1);
     EXPECT_FALSE(TabStrip.EraseNext);
 }
