@@ -98,22 +98,14 @@ void iconCommand(HWND window)
     redrawAndInvalidate();
 }
 
-// Commands 1055 and 1056 on the command's entry.
-void runAsAdministratorCommand(HWND)
+// Commands 1055 and 1056: a launch step on the command's entry.
+template <void (*Step)(int32_t tab, int32_t position)>
+void targetEntryCommand(HWND)
 {
     int32_t tab = -1;
     int32_t position = -1;
     if (resolveCommandTarget(&tab, &position)) {
-        runAsAdministrator(tab, position);
-    }
-}
-
-void alwaysAdministratorCommand(HWND)
-{
-    int32_t tab = -1;
-    int32_t position = -1;
-    if (resolveCommandTarget(&tab, &position)) {
-        toggleAlwaysRunAsAdministrator(tab, position);
+        Step(tab, position);
     }
 }
 
@@ -148,7 +140,7 @@ const CommandEntry ProgramCommandTable[ProgramCommandCount] = {
     {IDM_TIMER_LAUNCH, dialogCommand<openTimerListDialog>},
     {IDM_LINKED_LAUNCH, dialogCommand<openWithRunList>},
     {IDM_ABOUT, dialogCommand<runAboutBox>},
-    {1055, runAsAdministratorCommand},
+    {1055, targetEntryCommand<runAsAdministrator>},
     {1025, dialogEntryCommand<1025>},
     {1026, dialogEntryCommand<1026>},
     {1048, dialogEntryCommand<1048>},
@@ -170,7 +162,7 @@ const CommandEntry ProgramCommandTable[ProgramCommandCount] = {
     {SizeLockCommand, toggleSizeLock},
     {1090, autoHideOn},
     {1091, autoHideOff},
-    {1056, alwaysAdministratorCommand},
+    {1056, targetEntryCommand<toggleAlwaysRunAsAdministrator>},
     {1057, verifySignatureCommand},
     {1085, tabBackgroundCommand},
 };
