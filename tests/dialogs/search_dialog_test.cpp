@@ -5,7 +5,6 @@
 #include <string>
 
 #include "../../src/resources/dialogs_finder_ids.h"
-#include "../launch/launch_test_support.h"
 #include "app/window_wiring.h"
 #include "base/run_mode.h"
 #include "dialogs/dialog_common.h"
@@ -13,6 +12,7 @@
 #include "finder_fixture.h"
 #include "model/item_store.h"
 #include "settings/settings_tables.h"
+#include "support/recording_shell.h"
 #include "support/test_files.h"
 #include "ui/grid_scroll.h"
 #include "ui/tab_strip.h"

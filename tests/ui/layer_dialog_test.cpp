@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "base/run_mode.h"
-#include "launch/launch_test_support.h"
 #include "model/item_fill.h"
 #include "model/item_store.h"
 #include "settings/settings_tables.h"
+#include "support/recording_shell.h"
 #include "support/test_files.h"
 #include "ui/after_dialog.h"
 #include "ui/grid_layout.h"

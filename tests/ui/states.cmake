@@ -9,5 +9,4 @@ zelk_test(ui_states_tests RESOURCES PRIVATE SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/window_drag_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/notify_icon_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layer_dialog_test.cpp
-  ${CMAKE_SOURCE_DIR}/tests/launch/launch_test_support.cpp
-  DEPS zelk_app_wiring ole32 uuid imm32)
+  DEPS zelk_app_wiring zelk_test_launch_support ole32 uuid imm32)

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/main_messages.h"
-#include "launch/launch_test_support.h"
+#include "base/run_mode.h"
 #include "model/item_fill.h"
 #include "model/item_store.h"
-#include "base/run_mode.h"
 #include "settings/settings_tables.h"
+#include "support/recording_shell.h"
 #include "support/restore_globals.h"
 #include "support/test_files.h"
 #include "ui/grid_layout.h"
