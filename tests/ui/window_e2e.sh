@@ -562,20 +562,26 @@ scenario_run_modes() {
   check "saved in /mobile" "$(saved_value TabName_0)" '"Main"'
 }
 
-# Waits up to 10 s for zelk's dialog of that title, closes it with Escape and waits until it
+# Waits up to 20 s for zelk's dialog of that title, closes it with Escape and waits until it
 # has gone; false when it never showed or did not close.
 close_dialog() {
-  local title=$1 window= end=$((SECONDS + 10))
+  local title=$1 window= end=$((SECONDS + 20))
   while [ -z "$window" ] && [ $SECONDS -le $end ]; do
     window=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1)
     [ -n "$window" ] || sleep 0.1
   done
   [ -n "$window" ] || return 1
-  xdotool windowfocus "$window" >/dev/null 2>&1
-  xdotool key Escape >/dev/null 2>&1
-  end=$((SECONDS + 10))
+  # A key that arrives before the dialog has the focus is lost on a loaded machine: the
+  # Escape is sent again each second until the dialog is gone.
+  local tries=0
+  end=$((SECONDS + 20))
   while xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
     [ $SECONDS -le $end ] || return 1
+    if [ $((tries % 10)) -eq 0 ]; then
+      xdotool windowfocus "$window" >/dev/null 2>&1
+      xdotool key Escape >/dev/null 2>&1
+    fi
+    tries=$((tries + 1))
     sleep 0.1
   done
 }
