@@ -9,6 +9,7 @@
 #include "base/run_mode.h"
 #include "model/item_fill.h"
 #include "model/item_store.h"
+#include "popup/popup_launcher.h"
 #include "settings/settings_tables.h"
 #include "support/recording_shell.h"
 #include "support/restore_globals.h"
@@ -101,6 +102,28 @@ TEST_F(MainWindowTest, TaskbarCreatedAddsTheNotifyIconAgain)
     };
     SendMessageA(window, TaskbarCreatedMessage, 0, 0);
     EXPECT_EQ(iconCalls, (std::vector<DWORD>{NIM_DELETE, NIM_ADD}));
+}
+
+// The popup launcher's own context menu, opened over one of its items, must not move the
+// item that its commands act on; the menu loop's end and the end of a command forget it.
+TEST_F(MainWindowTest, TheLaunchersContextMenuKeepsTheHighlightedItemUntilTheMenuLoopEnds)
+{
+    PopupLauncher.ContextMenuOpen = false;
+    SendMessageA(window, WM_ENTERMENULOOP, TRUE, 0);
+    EXPECT_TRUE(hasRunMode(MenuLoopActive));
+    SendMessageA(window, WM_MENUSELECT, MAKEWPARAM(4100, 0), 0);
+    EXPECT_EQ(MainChildren.HighlightedMenuItem, 4100);
+    PopupLauncher.ContextMenuOpen = true;
+    SendMessageA(window, WM_MENUSELECT, MAKEWPARAM(1025, 0), 0);
+    EXPECT_EQ(MainChildren.HighlightedMenuItem, 4100) << "the item under the context menu";
+    SendMessageA(window, WM_EXITMENULOOP, TRUE, 0);
+    EXPECT_FALSE(PopupLauncher.ContextMenuOpen);
+    EXPECT_FALSE(hasRunMode(MenuLoopActive));
+
+    PopupLauncher.ContextMenuOpen = true;
+    SendMessageA(window, 0x8007, 0, 0);  // the end of a command
+    EXPECT_FALSE(PopupLauncher.ContextMenuOpen);
+    EXPECT_EQ(MainChildren.HighlightedMenuItem, 0);
 }
 
 TEST_F(MainWindowTest, InputMethodAndEraseMessagesAreSwallowed)
