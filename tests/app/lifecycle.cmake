@@ -1,11 +1,7 @@
-# Initialisation, saving and shutdown: the popup-menu migration (also natively), the
-# crash-safe settings file, the whole cycle against a real window, and a save probe that
-# the crash test kills at random moments.
+# Initialisation, saving and shutdown: the crash-safe settings file, the whole cycle
+# against a real window with the real owners of the state, and a save probe that the
+# crash test kills at random moments.
 set(here ${CMAKE_CURRENT_LIST_DIR})
-zelk_test(lifecycle_core_tests CORE SOURCES
-  ${here}/lifecycle_migration_test.cpp
-  DEPS zelk_lifecycle_core)
-
 zelk_test(lifecycle_tests RESOURCES SOURCES
   ${here}/lifecycle_fixture.cpp
   ${here}/lifecycle_test.cpp

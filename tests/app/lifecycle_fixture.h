@@ -1,21 +1,31 @@
 #pragma once
-// A main window with menu and tab strip, program paths in a fresh folder, and owner
-// hooks that record what initialisation, saving and shutdown asked of them.
+// A main window with menu and tab strip, program paths in a fresh folder, and the real
+// owners of every part of the state (caches, sync, timers, linked launches, popup list,
+// hotkeys, hook, grid); message boxes and the notification-area icon are recorded.
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-// What the recording hooks saw, in call order ("save-timer", "stop-sync", ...).
-extern std::vector<std::string> LifecycleCalls;
-// The popup-menu command ids the fake owner holds (saved as "PopupMenuList" / "Id_n").
-extern std::vector<int32_t> FakePopupMenuIds;
 // Texts of the message boxes shown, and the answers the next boxes give (then IDCANCEL).
 extern std::vector<std::string> LifecycleBoxes;
 extern std::vector<int> LifecycleBoxAnswers;
+// Runs inside every message box before it is answered: a test looks at the state at the
+// moment the program asks.
+extern std::function<void()> LifecycleBoxMoment;
+
+// What reached the notification-area icon, with what was still there at that moment.
+struct NotifyIconCall {
+    DWORD message;
+    HWND window;
+    bool windowAlive;
+};
+extern std::vector<NotifyIconCall> LifecycleNotifyCalls;
 
 class LifecycleTest : public ::testing::Test {
 protected:
@@ -33,7 +43,17 @@ protected:
 
     std::string folder;
     HWND window = nullptr;
+
+private:
+    std::shared_ptr<void> restore_;
 };
 
 // The value text of "key = value" in a section of a document's text, or "<missing>".
 std::string iniValue(const std::string& text, const char* section, const char* key);
+
+// Empties the five cache archives and marks them clean.
+void clearCacheArchives();
+
+// Whether RegisterHotKey of that key (a launch-hotkey value) fails for another window
+// because someone holds it.
+bool hotkeyHeld(int32_t value);
