@@ -7,7 +7,11 @@ zelk_test(lifecycle_tests RESOURCES SOURCES
   ${here}/lifecycle_test.cpp
   ${here}/lifecycle_settings_file_test.cpp
   ${here}/lifecycle_safety_test.cpp
+  ${CMAKE_SOURCE_DIR}/tests/hook/hook_test_support.cpp
   DEPS zelk_lifecycle)
+if(ZELK_WINDOWS)
+  add_dependencies(lifecycle_tests zelk_hook)
+endif()
 
 zelk_test(lifecycle_crash_tests SOURCES
   ${here}/lifecycle_crash_test.cpp

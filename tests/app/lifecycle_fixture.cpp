@@ -59,7 +59,9 @@ int WINAPI recordBox(HWND, LPCSTR text, LPCSTR, UINT)
 
 BOOL WINAPI recordNotifyIcon(DWORD message, NOTIFYICONDATAA* data)
 {
-    LifecycleNotifyCalls.push_back({message, data->hWnd, IsWindow(data->hWnd) != FALSE});
+    const bool children = MainChildren.StatusBar != nullptr || MainChildren.ScrollBar != nullptr ||
+                          MainChildren.Tooltip != nullptr;
+    LifecycleNotifyCalls.push_back({message, data->hWnd, IsWindow(data->hWnd) != FALSE, children});
     return TRUE;
 }
 

@@ -24,6 +24,7 @@ struct NotifyIconCall {
     DWORD message;
     HWND window;
     bool windowAlive;
+    bool childWindowsLeft;  // status bar, scroll bar or tooltip still there
 };
 extern std::vector<NotifyIconCall> LifecycleNotifyCalls;
 

@@ -9,7 +9,9 @@
 #include "base/program_paths.h"
 #include "base/run_mode.h"
 #include "cache/cache_store.h"
+#include "hook/hook_test_support.h"
 #include "model/item_store.h"
+#include "popup/hook_loader.h"
 #include "popup/hotkeys.h"
 #include "popup/popup_menu_list.h"
 #include "schedule/startup_timer_list.h"
@@ -408,6 +410,7 @@ TEST_F(LifecycleTest, DefaultTabIsSelectedAndItsGridPlaceRestored)
 struct StateAtSave {
     bool taken = false;
     bool drawingReleased = false;
+    bool hookLibraryFreed = false;
     bool hotkeyFree = false;
     bool syncing = true;
     bool directoryFunctions = true;
@@ -434,6 +437,10 @@ TEST_F(LifecycleTest, ShutdownStopsTheWorkersBeforeSavingAndFreesAfterwards)
     initialise();
     ASSERT_TRUE(isTabSyncing(0));
     ASSERT_TRUE(hotkeyHeld(LaunchHotKey));
+    // The library beside the program, loaded as the wheel settings would (its hook is not
+    // set: this test's process shares the display with others).
+    ASSERT_TRUE(CopyFileA(builtHookLibraryPath().c_str(), (folder + "\\" + HookLibraryFileName).c_str(), FALSE));
+    ASSERT_EQ(loadHookLibrary(), 1);
     createBackBuffers(window, 100, 100);
     ASSERT_TRUE(GridSurfaces.Background.ready());
     TimerLaunch later{};
@@ -458,6 +465,7 @@ TEST_F(LifecycleTest, ShutdownStopsTheWorkersBeforeSavingAndFreesAfterwards)
         }
         atSave.taken = true;
         atSave.drawingReleased = !GridSurfaces.Background.ready() && !GridSurfaces.Paint.ready();
+        atSave.hookLibraryFreed = HookLibraryInUse.module == nullptr;
         atSave.hotkeyFree = !hotkeyHeld(LaunchHotKey);
         atSave.syncing = isTabSyncing(0);
         atSave.directoryFunctions = DirectoryChanges.Library != nullptr;
@@ -472,6 +480,7 @@ TEST_F(LifecycleTest, ShutdownStopsTheWorkersBeforeSavingAndFreesAfterwards)
 
     ASSERT_TRUE(atSave.taken);
     EXPECT_TRUE(atSave.drawingReleased);
+    EXPECT_TRUE(atSave.hookLibraryFreed);
     EXPECT_TRUE(atSave.hotkeyFree);
     EXPECT_FALSE(atSave.syncing) << "the watchers end before the save";
     EXPECT_FALSE(atSave.directoryFunctions);
@@ -493,6 +502,7 @@ TEST_F(LifecycleTest, ShutdownStopsTheWorkersBeforeSavingAndFreesAfterwards)
     EXPECT_EQ(LifecycleNotifyCalls[0].message, static_cast<DWORD>(NIM_DELETE));
     EXPECT_EQ(LifecycleNotifyCalls[0].window, window);
     EXPECT_TRUE(LifecycleNotifyCalls[0].windowAlive);
+    EXPECT_FALSE(LifecycleNotifyCalls[0].childWindowsLeft);
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(itemCount(1), 0);
     EXPECT_TRUE(folderHas("default.ini.bak"));
