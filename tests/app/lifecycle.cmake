@@ -7,10 +7,10 @@ zelk_test(lifecycle_tests RESOURCES SOURCES
   ${here}/lifecycle_test.cpp
   ${here}/lifecycle_settings_file_test.cpp
   ${here}/lifecycle_safety_test.cpp
-  ${CMAKE_SOURCE_DIR}/tests/hook/hook_test_support.cpp
   DEPS zelk_lifecycle)
+# The hook library's stand-in that loads but never sets a hook: nothing system-wide.
 if(ZELK_WINDOWS)
-  add_dependencies(lifecycle_tests zelk_hook)
+  add_dependencies(lifecycle_tests fake_hook_refusing)
 endif()
 
 zelk_test(lifecycle_crash_tests SOURCES

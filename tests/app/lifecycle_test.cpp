@@ -2,6 +2,7 @@
 #include "lifecycle_fixture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "app/lifecycle.h"
@@ -9,7 +10,6 @@
 #include "base/program_paths.h"
 #include "base/run_mode.h"
 #include "cache/cache_store.h"
-#include "hook/hook_test_support.h"
 #include "model/item_store.h"
 #include "popup/hook_loader.h"
 #include "popup/hotkeys.h"
@@ -437,9 +437,12 @@ TEST_F(LifecycleTest, ShutdownStopsTheWorkersBeforeSavingAndFreesAfterwards)
     initialise();
     ASSERT_TRUE(isTabSyncing(0));
     ASSERT_TRUE(hotkeyHeld(LaunchHotKey));
-    // The library beside the program, loaded as the wheel settings would (its hook is not
-    // set: this test's process shares the display with others).
-    ASSERT_TRUE(CopyFileA(builtHookLibraryPath().c_str(), (folder + "\\" + HookLibraryFileName).c_str(), FALSE));
+    // A hook library beside the program, loaded as the wheel settings would load it (the
+    // build's stand-in that sets no hook: the display is shared with other tests).
+    const char* build = std::getenv("ZELK_BINARY_DIR");
+    ASSERT_NE(build, nullptr);
+    const std::string standIn = windowsPathOfUnix(std::string(build) + "/tests/popup/fake_refusing/" + HookLibraryFileName);
+    ASSERT_TRUE(CopyFileA(standIn.c_str(), (folder + "\\" + HookLibraryFileName).c_str(), FALSE)) << standIn;
     ASSERT_EQ(loadHookLibrary(), 1);
     createBackBuffers(window, 100, 100);
     ASSERT_TRUE(GridSurfaces.Background.ready());
