@@ -20,6 +20,7 @@
 #include "dialogs/rebuild_entries.h"
 #include "model/item_files.h"
 #include "model/item_store.h"
+#include "model/strip_tabs.h"
 #include "model/tab_list.h"
 
 namespace {
@@ -27,11 +28,6 @@ int32_t Tabs = 30;  // fewer with a first argument, for a quick look
 constexpr int32_t EntriesPerTab = 255;
 
 MemoryTabList BenchTabs;
-
-bool benchTabName(int32_t tab, char (&name)[TabNameCapacity])
-{
-    return BenchTabs.tabName(tab, name);
-}
 
 std::string makeFiles()
 {
@@ -90,7 +86,7 @@ int main(int argc, char** argv)
     }
     CoInitialize(nullptr);
     installItemIconHooks();
-    TabNameSourceInUse = benchTabName;
+    setStripTabs(&BenchTabs);
     for (int32_t tab = 0; tab < Tabs; ++tab) {
         char name[16];
         std::snprintf(name, sizeof name, "Tab%02d", static_cast<int>(tab));

@@ -15,6 +15,8 @@
 
 #include "cache/entry_icons.h"
 #include "model/item_store.h"
+#include "model/strip_tabs.h"
+#include "model/tab_list.h"
 #include "model/tab_record.h"
 #include "ui/grid_layout.h"
 #include "app/grid_parts.h"
@@ -33,11 +35,8 @@ std::vector<DisplayIcon> MadeOnce;
 int32_t oneTab() { return 0; }
 TabDrawSettings* look(int32_t) { return &Look; }
 
-bool tabName(int32_t tab, char (&name)[TabNameCapacity])
-{
-    std::snprintf(name, sizeof name, "Tab%d", tab + 1);
-    return tab == 0;
-}
+// The one tab the icon-cache keys are named after.
+MemoryTabList BenchTabs;
 
 // Entries of system programs, each with its shell icon in the icon archives.
 int32_t addPrograms(int32_t count)
@@ -193,7 +192,8 @@ void useGrid(GridLayout layout)
 
 int main()
 {
-    TabNameSourceInUse = tabName;
+    BenchTabs.appendTab("Tab1", 0);
+    setStripTabs(&BenchTabs);
     installItemIconHooks();
     GridLinks.currentTab = oneTab;
     GridLinks.drawSettings = look;

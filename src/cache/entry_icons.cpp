@@ -14,11 +14,6 @@
 #include <cstring>
 
 namespace {
-bool stripTabName(int32_t tab, char (&name)[TabNameCapacity])
-{
-    return stripTabs().tabName(tab, name);
-}
-
 bool cacheIntoDirectory(const char* directory, const char* filePath, const char* name, int largeArchive,
                         int smallArchive)
 {
@@ -58,12 +53,10 @@ void afterClearHook()
 }
 }
 
-TabNameSource TabNameSourceInUse = stripTabName;
-
 bool entryIconDirectory(char (&directory)[PathCapacity], int32_t tab, const char* filePath)
 {
     char name[TabNameCapacity];
-    return isTabSlot(tab) && filePath != nullptr && TabNameSourceInUse(tab, name) &&
+    return isTabSlot(tab) && filePath != nullptr && stripTabs().tabName(tab, name) &&
            tabCacheDirectory(directory, name, filePath);
 }
 

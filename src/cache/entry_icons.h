@@ -14,11 +14,8 @@
 
 #include <cstdint>
 
-// Where tab names come from (the tab strip by default; tests put their own here).
-using TabNameSource = bool (*)(int32_t tab, char (&name)[TabNameCapacity]);
-extern TabNameSource TabNameSourceInUse;
-
-// The archive directory of an entry of a tab; false when it cannot be built.
+// The archive directory of an entry of a tab (named after the strip's tab); false when it
+// cannot be built.
 bool entryIconDirectory(char (&directory)[PathCapacity], int32_t tab, const char* filePath);
 
 // Fetches the file's icon from the shell into the archives: the large pair (32) and then,

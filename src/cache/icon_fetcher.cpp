@@ -33,7 +33,7 @@ constexpr DWORD WorkerStopWait = 10000;
 struct WorkerStart {
     std::shared_ptr<IconFetchQueue> queue;
     HWND window = nullptr;
-    void (*fetch)(const char* path, FetchedIcon& icon) = nullptr;
+    IconFetchFunction fetch = nullptr;
 };
 
 struct VisibleRange {
@@ -54,6 +54,7 @@ struct FetchState {
     bool startPending = false;  // the start timer runs
     DWORD deferringThread = 0;
     bool deferring = false;
+    IconFetchFunction fetch = fetchShellPictures;  // chosen when the deferring begins
     bool started = false;     // after startIconFetches a new request starts the worker at once
     int32_t tabHint = 0;      // entries come tab by tab: the last tab found is tried first
     VisibleRange ordered;     // the range the queue was last ordered for
@@ -61,11 +62,6 @@ struct FetchState {
 FetchState State;
 
 void (*FreeIconsAfterFetch)(ItemRecord& item) = nullptr;
-
-void (*fetchFunction())(const char*, FetchedIcon&)
-{
-    return IconFetchHooksInUse.fetch != nullptr ? IconFetchHooksInUse.fetch : fetchShellPictures;
-}
 
 DWORD WINAPI workerMain(void* parameter)
 {
@@ -285,7 +281,7 @@ HWND createFetchWindow()
 void fetchHere()
 {
     IconFetchJob job;
-    auto fetch = fetchFunction();
+    IconFetchFunction fetch = State.fetch;
     while (State.queue && State.queue->take(job, true)) {
         FetchedIcon icon;
         icon.id = job.id;
@@ -306,7 +302,7 @@ void startWorker()
     if (start != nullptr) {
         start->queue = State.queue;
         start->window = State.window;
-        start->fetch = fetchFunction();
+        start->fetch = State.fetch;
         State.worker = CreateThread(nullptr, 0, workerMain, start, 0, nullptr);
         if (State.worker == nullptr) {
             delete start;
@@ -345,6 +341,12 @@ void forgetThenFree(ItemRecord& item)
 
 void deferIconFetches()
 {
+    deferIconFetches(fetchShellPictures);
+}
+
+void deferIconFetches(IconFetchFunction fetch)
+{
+    State.fetch = fetch != nullptr ? fetch : fetchShellPictures;
     State.deferring = true;
     State.deferringThread = GetCurrentThreadId();
 }

@@ -19,15 +19,18 @@ struct IconFetchHooks {
     bool (*visibleEntries)(int32_t* tab, int32_t* first, int32_t* count) = nullptr;
     // Entries on screen got their pictures.
     void (*redrawVisible)() = nullptr;
-    // The shell work for one file; null is fetchShellPictures (tests put their own here).
-    void (*fetch)(const char* path, FetchedIcon& icon) = nullptr;
 };
 extern IconFetchHooks IconFetchHooksInUse;
 
 constexpr char IconFetchWindowClass[] = "ZelkIconFetch";
 
-// Entries added on this thread from now on wait for the worker instead of asking the shell.
+// The shell work for one file (fetchShellPictures in the program).
+using IconFetchFunction = void (*)(const char* path, FetchedIcon& icon);
+
+// Entries added on this thread from now on wait for the worker instead of asking the shell;
+// the worker does the shell work of each through `fetch`.
 void deferIconFetches();
+void deferIconFetches(IconFetchFunction fetch);
 // Orders what waits (the cells on screen first) and starts the worker.
 void startIconFetches();
 // Stops the worker (a request in hand is finished first), stores and attaches what it

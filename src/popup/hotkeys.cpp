@@ -5,13 +5,12 @@
 #include "win/hotkey_modifiers.h"
 #include "base/run_mode.h"
 #include "win/show_message.h"
+#include "win/system_calls.h"
 #include "win/program_windows.h"
 #include "launch/launch_request.h"
 #include "launch/shortcut_resolve.h"
 #include "popup/hotkey_list.h"
 #include "settings/settings_tables.h"
-
-int(WINAPI* HotKeyListBox)(HWND, LPCSTR, LPCSTR, UINT) = MessageBoxA;
 
 namespace {
 constexpr int32_t ShiftFlag = 0x01;
@@ -112,7 +111,7 @@ void showHotKeyList(HWND mainWindow)
     ListShown = true;
     const bool wasRunning = hasRunMode(CommandInProgress);
     setRunMode(CommandInProgress);
-    HotKeyListBox(mainWindow, text, "Zelk - HotKeyList", MB_TOPMOST);
+    systemMessageBox(mainWindow, text, "Zelk - HotKeyList", MB_TOPMOST);
     if (!wasRunning) {
         clearRunMode(CommandInProgress);
     }

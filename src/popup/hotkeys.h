@@ -27,5 +27,3 @@ int launchHotKeyFile(int id);
 // The message box of the hotkeys; a second one is not opened while it is shown.
 void showHotKeyList(HWND mainWindow);
 
-// How the list is shown (replaceable for tests).
-extern int(WINAPI* HotKeyListBox)(HWND, LPCSTR, LPCSTR, UINT);

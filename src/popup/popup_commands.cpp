@@ -1,7 +1,7 @@
 #include "popup/popup_commands.h"
 
 #include "win/program_windows.h"
-#include "win/windows_version.h"
+#include "win/system_calls.h"
 #include "launch/launch_request.h"
 #include "model/item_store.h"
 #include "ui/tab_strip.h"
@@ -12,8 +12,6 @@
 #include "popup/popup_parameters.h"
 #include "ui/grid_layout.h"
 #include "ui/main_window.h"
-
-int (*PopupVersionCode)() = windowsVersionCode;
 
 namespace {
 constexpr int FirstAlwaysAdministratorVersion = 12;
@@ -48,7 +46,7 @@ HMENU buildEntryCommandMenu()
 int addAlwaysAdminItem(HMENU menu, int32_t tab, int32_t index)
 {
     const ItemRecord* entry = itemAt(tab, index);
-    if (PopupVersionCode() < FirstAlwaysAdministratorVersion || entry == nullptr) {
+    if (systemVersionCode() < FirstAlwaysAdministratorVersion || entry == nullptr) {
         return 0;
     }
     char caption[256] = "常に管理者権限で実行する";

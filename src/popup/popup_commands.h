@@ -26,5 +26,3 @@ bool resolveCommandTarget(int32_t* tab, int32_t* index);
 // Commands without a row of the command table: custom items and the launcher's entries.
 void onPopupCommand(HWND mainWindow, WPARAM command);
 
-// Where the version code comes from (replaceable for tests).
-extern int (*PopupVersionCode)();

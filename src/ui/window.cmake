@@ -1,6 +1,6 @@
 # Main window, tab strip, commands, keyboard, menus, drops and the windows' start-up.
 set(here ${CMAKE_CURRENT_LIST_DIR})
-# The tab strip control and its caption bitmap (also used by the data model's tests).
+# The tab strip control and its caption bitmap.
 zelk_library(zelk_ui_tabs SOURCES
   ${here}/tab_strip.cpp
   DEPS zelk_model zelk_settings_core zelk_win comctl32)

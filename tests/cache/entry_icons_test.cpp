@@ -10,6 +10,7 @@
 #include "cache/shared_icons.h"
 #include "model/item_store.h"
 #include "support/test_system.h"
+#include "support/test_strip_tabs.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,6 @@
 #include <vector>
 
 namespace {
-bool testTabNames(int32_t tab, char (&name)[TabNameCapacity])
-{
-    if (tab > 2) {
-        return false;
-    }
-    std::snprintf(name, sizeof name, "Tab%d", tab + 1);
-    return true;
-}
-
 std::string absolutePath(const char* relative)
 {
     char full[MAX_PATH];
@@ -91,9 +83,9 @@ int WINAPI answerYes(HWND, LPCSTR, LPCSTR, UINT)
 }
 
 struct EntryIconsTest : ::testing::Test {
+    TestStripTabs tabs{3};
     void SetUp() override
     {
-        TabNameSourceInUse = testTabNames;
         installItemIconHooks();
         clearItemStore();
         for (int i = 0; i < CacheArchiveCount; ++i) {

@@ -7,6 +7,7 @@
 #include "cache/icon_pictures.h"
 #include "cache/shared_icons.h"
 #include "model/item_store.h"
+#include "support/test_strip_tabs.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,6 @@
 #include <vector>
 
 namespace {
-bool testTabNames(int32_t tab, char (&name)[TabNameCapacity])
-{
-    std::snprintf(name, sizeof name, "Tab%d", tab + 1);
-    return tab < 3;
-}
-
 std::mutex AskedLock;
 std::vector<std::string> Asked;
 std::atomic<int> FetchMilliseconds{0};
@@ -109,12 +104,11 @@ bool cached(int32_t tab, const std::string& path, int archive = IconCacheArchive
 }
 
 struct IconFetcherTest : ::testing::Test {
+    TestStripTabs tabs{3};
     void SetUp() override
     {
-        TabNameSourceInUse = testTabNames;
         installItemIconHooks();
         installIconFetchHooks();
-        IconFetchHooksInUse.fetch = standInFetch;
         IconFetchHooksInUse.visibleEntries = onScreen;
         IconFetchHooksInUse.redrawVisible = countRedraw;
         clearItemStore();
@@ -129,7 +123,7 @@ struct IconFetcherTest : ::testing::Test {
         ScreenFirst = 0;
         ScreenCount = 0;
         Redraws = 0;
-        deferIconFetches();
+        deferIconFetches(standInFetch);
     }
     void TearDown() override
     {

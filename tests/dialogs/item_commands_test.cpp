@@ -11,7 +11,7 @@
 #include "cache/cache_store.h"
 #include "cache/entry_icons.h"
 #include "dialogs/item_commands.h"
-#include "launch/launch_test_support.h"
+#include "support/recording_shell.h"
 #include "model/item_store.h"
 #include "sheet_visit.h"
 #include "settings/settings_tables.h"

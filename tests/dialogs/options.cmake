@@ -11,8 +11,7 @@ zelk_test(dialogs_options_tests RESOURCES PRIVATE SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/options_sheet_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/item_commands_test.cpp
   ${CMAKE_SOURCE_DIR}/tests/ui/window_fixture.cpp
-  ${CMAKE_SOURCE_DIR}/tests/launch/launch_test_support.cpp
-  DEPS zelk_dialogs_options zelk_app_wiring ole32 uuid imm32 comctl32)
+  DEPS zelk_dialogs_options zelk_app_wiring zelk_test_launch_support ole32 uuid imm32 comctl32)
 
 if(ZELK_WINDOWS)
   add_dependencies(dialogs_options_tests zelk_hook)

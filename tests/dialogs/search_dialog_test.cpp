@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../../src/resources/dialogs_finder_ids.h"
-#include "../launch/launch_test_support.h"
+#include "support/recording_shell.h"
 #include "app/finder_parts.h"
 #include "base/run_mode.h"
 #include "dialogs/dialog_common.h"

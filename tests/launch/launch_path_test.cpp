@@ -8,7 +8,7 @@
 #include "base/program_paths.h"
 #include "launch/launch_path.h"
 #include "launch/launch_worker.h"
-#include "launch_test_support.h"
+#include "support/recording_shell.h"
 #include "settings/settings_tables.h"
 #include "support/test_files.h"
 

@@ -10,7 +10,7 @@
 #include "launch/launch_drop_arguments.h"
 #include "launch/launch_entry.h"
 #include "launch/launch_request.h"
-#include "launch_test_support.h"
+#include "support/recording_shell.h"
 #include "model/item_fill.h"
 #include "model/item_store.h"
 #include "settings/settings_tables.h"

@@ -10,8 +10,7 @@ zelk_test(launch_tests RESOURCES SOURCES
   ${here}/launch_worker_test.cpp
   ${here}/launch_real_test.cpp
   ${here}/launch_entry_test.cpp
-  ${here}/launch_test_support.cpp
-  DEPS zelk_launch ole32 uuid)
+  DEPS zelk_launch zelk_test_launch_support ole32 uuid)
 
 if(ZELK_WINDOWS)
   add_executable(launch_probe ${here}/launch_probe.cpp)

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "model/item_store.h"
+#include "model/strip_tabs.h"
+#include "model/tab_list.h"
 #include "model/item_test_support.h"
 #include "settings/ini.h"
 #include "support/test_files.h"
-#include "ui/tab_strip.h"
 
 namespace {
 
@@ -31,19 +32,15 @@ protected:
     {
         ItemStoreFixture::SetUp();
         clearSettingsDocument();
-        parent = CreateWindowExA(0, "STATIC", "owner", WS_OVERLAPPEDWINDOW, 0, 0, 400, 200, nullptr, nullptr,
-                                 GetModuleHandleA(nullptr), nullptr);
-        createTabStrip(parent, GetModuleHandleA(nullptr), nullptr);
+        setStripTabs(&tabs);
     }
     void TearDown() override
     {
-        releaseTabCaptionBitmap();
-        DestroyWindow(parent);
-        TabStrip = TabStripState();
+        setStripTabs(nullptr);
         clearSettingsDocument();
         ItemStoreFixture::TearDown();
     }
-    HWND parent = nullptr;
+    MemoryTabList tabs;
 };
 
 TEST_F(ItemFilesTest, FillsTheRelativePathBesideTheProgram)
@@ -69,7 +66,7 @@ TEST_F(ItemFilesTest, FileCheckAndDeadLinkAgainstRealFiles)
     std::string folder = tempFolder("zelk_item_files");
     ASSERT_TRUE(writeFileBytes(folder + "\\here.txt", ""));
     DeleteFileA((folder + "\\gone.txt").c_str());
-    addTab(TabStrip.Window, "Files", 0);
+    tabs.appendTab("Files", 0);
     addItem(makeItem((folder + "\\here.txt").c_str(), 0, 0x20), 0, 0, nullptr);
     addItem(makeItem((folder + "\\gone.txt").c_str(), 0, 0x20), 0, 0, nullptr);
     addItem(makeItem((folder + "\\").c_str(), 0, 0x20), 0, 0, nullptr);

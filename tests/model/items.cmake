@@ -9,7 +9,6 @@ zelk_test(model_core_tests CORE SOURCES
   DEPS zelk_model_core)
 
 zelk_test(model_tests SOURCES
-  ${here}/tab_strip_test.cpp
   ${here}/item_files_test.cpp
   ${here}/sort_tab_test.cpp
-  DEPS zelk_model zelk_ui_tabs)
+  DEPS zelk_model)

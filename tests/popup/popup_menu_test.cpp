@@ -13,6 +13,8 @@
 #include "popup/popup_launcher.h"
 #include "popup/popup_menu_list.h"
 #include "app/popup_parts.h"
+#include "support/restore_globals.h"
+#include "support/test_system.h"
 
 namespace {
 int VersionCode = 12;
@@ -20,11 +22,12 @@ int testVersion() { return VersionCode; }
 
 class PopupMenuTest : public ::testing::Test {
 protected:
+    RestoreGlobals<TestSystem> restore{TestSystemInUse};
     void SetUp() override
     {
         ProgramInstance = GetModuleHandleA(nullptr);
         installPopupParts();
-        PopupVersionCode = testVersion;
+        TestSystemInUse.versionCode = testVersion;
         clearItemStore();
         installDefaultPopupMenuList();
     }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "launch/launch_test_support.h"
+#include "support/recording_shell.h"
 #include "dialogs/options_sheet.h"
 #include "schedule/schedule_test_support.h"
 #include "schedule/startup_timer_list.h"

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "launch/launch_test_support.h"
+#include "support/recording_shell.h"
 #include "schedule/schedule_test_support.h"
 #include "schedule/timer_clock.h"
 #include "schedule/timer_waiter.h"

@@ -7,8 +7,7 @@ zelk_test(schedule_timer_tests RESOURCES SOURCES
   ${here}/timer_waiter_test.cpp
   ${here}/timer_dialogs_test.cpp
   ${here}/schedule_test_support.cpp
-  ${CMAKE_SOURCE_DIR}/tests/launch/launch_test_support.cpp
-  DEPS zelk_schedule_timers zelk_schedule_process_status zelk_dialogs_options)
+  DEPS zelk_schedule_timers zelk_schedule_process_status zelk_dialogs_options zelk_test_launch_support)
 
 if(ZELK_WINDOWS)
   add_executable(schedule_wait_helper ${here}/wait_helper.cpp)

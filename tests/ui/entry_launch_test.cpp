@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/program_paths.h"
-#include "launch/launch_test_support.h"
+#include "support/recording_shell.h"
 #include "model/item_fill.h"
 #include "model/item_store.h"
 #include "settings/settings_tables.h"

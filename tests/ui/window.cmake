@@ -11,8 +11,7 @@ zelk_test(ui_window_tests RESOURCES PRIVATE SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tooltip_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drop_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry_launch_test.cpp
-  ${CMAKE_SOURCE_DIR}/tests/launch/launch_test_support.cpp
-  DEPS zelk_app_wiring ole32 uuid imm32)
+  DEPS zelk_app_wiring zelk_test_launch_support ole32 uuid imm32)
 
 if(ZELK_WINDOWS)
   add_executable(window_driver ${CMAKE_CURRENT_LIST_DIR}/window_driver.cpp)

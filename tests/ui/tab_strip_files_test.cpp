@@ -27,7 +27,7 @@ LRESULT CALLBACK recordingProcedure(HWND window, UINT message, WPARAM wParam, LP
     return CallWindowProcA(TabStrip.ControlProcedure, window, message, wParam, lParam);
 }
 
-class TabStripTest : public ::testing::Test {
+class TabStripFilesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -66,7 +66,7 @@ protected:
     HWND strip = nullptr;
 };
 
-TEST_F(TabStripTest, CreatesTheOwnerDrawnControl)
+TEST_F(TabStripFilesTest, CreatesTheOwnerDrawnControl)
 {
     char className[64];
     GetClassNameA(strip, className, sizeof className);
@@ -85,7 +85,7 @@ TEST_F(TabStripTest, CreatesTheOwnerDrawnControl)
     EXPECT_EQ(currentTab(strip), -1);
 }
 
-TEST_F(TabStripTest, AddsUpToThirtyTabsAndFindsThemByName)
+TEST_F(TabStripFilesTest, AddsUpToThirtyTabsAndFindsThemByName)
 {
     const char* longName = "\x83\x5c\x83\x74\x83\x67" "123456789012345678901234";  // 30 bytes
     EXPECT_EQ(addTab(strip, longName, 1), 0);
@@ -106,7 +106,7 @@ TEST_F(TabStripTest, AddsUpToThirtyTabsAndFindsThemByName)
     EXPECT_EQ(name(30), "<none>");
 }
 
-TEST_F(TabStripTest, SelectingSendsTheSelectionChange)
+TEST_F(TabStripFilesTest, SelectingSendsTheSelectionChange)
 {
     addNumbered(3);
     EXPECT_EQ(selectTab(strip, 2), 1);
@@ -118,7 +118,7 @@ TEST_F(TabStripTest, SelectingSendsTheSelectionChange)
     EXPECT_EQ(selectionNotices, 1);
 }
 
-TEST_F(TabStripTest, DeletingTheFirstOfThirtyMovesNamesAndRecords)
+TEST_F(TabStripFilesTest, DeletingTheFirstOfThirtyMovesNamesAndRecords)
 {
     addNumbered(30);
     TabRecords[29].Draw.TabUseBitmap = 1;
@@ -145,7 +145,7 @@ TEST_F(TabStripTest, DeletingTheFirstOfThirtyMovesNamesAndRecords)
     EXPECT_EQ(tabCount(strip), 30);
 }
 
-TEST_F(TabStripTest, SwappingExchangesNamesAndRecords)
+TEST_F(TabStripFilesTest, SwappingExchangesNamesAndRecords)
 {
     addNumbered(4);
     swapTabs(strip, 1, 3);
@@ -157,7 +157,7 @@ TEST_F(TabStripTest, SwappingExchangesNamesAndRecords)
     EXPECT_EQ(name(0), "tab0");
 }
 
-TEST_F(TabStripTest, RemovingAllTabsZeroesTheirSlots)
+TEST_F(TabStripFilesTest, RemovingAllTabsZeroesTheirSlots)
 {
     addNumbered(5);
     removeAllTabs(strip);
@@ -168,7 +168,7 @@ TEST_F(TabStripTest, RemovingAllTabsZeroesTheirSlots)
     }
 }
 
-TEST_F(TabStripTest, TabInfoRoundTripsThroughTheFile)
+TEST_F(TabStripFilesTest, TabInfoRoundTripsThroughTheFile)
 {
     addNumbered(3);
     swapTabs(strip, 0, 2);
@@ -213,7 +213,7 @@ void saveAndReload(HWND strip)
     DeleteFileA(file.c_str());
 }
 
-TEST_F(TabStripTest, DeletingAndSwappingTabsKeepsEntriesWithTheirTabs)
+TEST_F(TabStripFilesTest, DeletingAndSwappingTabsKeepsEntriesWithTheirTabs)
 {
     clearItemStore();
     for (int32_t i = 0; i < TabSlotCount; ++i) {
@@ -238,7 +238,7 @@ TEST_F(TabStripTest, DeletingAndSwappingTabsKeepsEntriesWithTheirTabs)
     clearItemStore();
 }
 
-TEST_F(TabStripTest, LongAndOddNamesKeepTheirEntriesThroughTheFile)
+TEST_F(TabStripFilesTest, LongAndOddNamesKeepTheirEntriesThroughTheFile)
 {
     clearItemStore();
     const char* names[] = {"\x83\x5c\x83\x74\x83\x67 tools",       // with a blank

@@ -1,4 +1,4 @@
-#include "launch_test_support.h"
+#include "support/recording_shell.h"
 
 #include <mutex>
 
