@@ -5,6 +5,7 @@ set(here ${CMAKE_CURRENT_LIST_DIR})
 zelk_test(lifecycle_tests RESOURCES SOURCES
   ${here}/lifecycle_fixture.cpp
   ${here}/lifecycle_test.cpp
+  ${here}/lifecycle_shutdown_test.cpp
   ${here}/lifecycle_settings_file_test.cpp
   ${here}/lifecycle_safety_test.cpp
   DEPS zelk_lifecycle)

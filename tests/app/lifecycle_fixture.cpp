@@ -243,6 +243,23 @@ std::string iniValue(const std::string& text, const char* section, const char* k
     return body.substr(valueStart, valueEnd == std::string::npos ? std::string::npos : valueEnd - valueStart);
 }
 
+std::string infoSection(const std::string& keys)
+{
+    return "[Info]\r\nVersionMajor = 1\r\nVersionMiner = 5\r\n" + keys + "\r\n";
+}
+
+std::string fileHotkey()
+{
+    return "[HotKey]\r\nHotKey_1 = " + std::to_string(LaunchHotKey) +
+           "\r\nHotKeyFilePath_1 = \"C:\\\\windows\\\\notepad.exe\"\r\n\r\n";
+}
+
+const char OwnedLists[] =
+    "[TimerInfo]\r\nStartupTimerCount = 1\r\nStartupTimerSec_0 = 5000\r\n"
+    "StartupTimerPath_0 = \"C:\\\\timer.exe\"\r\n\r\n"
+    "[ZelkWithRun]\r\nWithRunStartCount = 1\r\nWithRunStartSec_0 = 2000\r\n"
+    "WithRunStartPath_0 = \"C:\\\\start.exe\"\r\nWithRunStartRelative_0 = \"\"\r\n\r\n";
+
 std::string LifecycleTest::savedValue(const char* section, const char* key) const
 {
     return iniValue(readFolderFile("default.ini"), section, key);

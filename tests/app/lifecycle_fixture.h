@@ -52,6 +52,17 @@ private:
 // The value text of "key = value" in a section of a document's text, or "<missing>".
 std::string iniValue(const std::string& text, const char* section, const char* key);
 
+// "[Info]" of version 1.5 with more keys ("Key = value\r\n" lines).
+std::string infoSection(const std::string& keys);
+
+// Ctrl+Alt+F11 as the settings store a launch hotkey (flags in the second byte), and the
+// "[HotKey]" section that gives it to file hotkey 1.
+constexpr int32_t LaunchHotKey = (0x06 << 8) | VK_F11;
+std::string fileHotkey();
+
+// A start-up timer entry and a start-list entry, as the program writes them.
+extern const char OwnedLists[];
+
 // Empties the five cache archives and marks them clean.
 void clearCacheArchives();
 
