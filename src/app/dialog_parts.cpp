@@ -1,6 +1,6 @@
 #include "app/dialog_parts.h"
 
-#include "app/lifecycle_hooks.h"
+#include "app/window_timers.h"
 #include "dialogs/item_commands.h"
 #include "dialogs/option_pages.h"
 #include "dialogs/options_sheet.h"
@@ -11,13 +11,13 @@ void installDialogParts()
     WindowPartHooks& window = WindowParts;
     fillPart(window.openOptions, openOptionsSheet);
     fillPart(window.openStylePage, openStyleSheet);
-    fillPart(OptionLinks.timerProcedure, &LifecycleHooksInUse.timerProcedure);
+    fillPart(OptionLinks.timerProcedure, &MainTimerProcedure);
 }
 
 bool runDialogItemCommand(HWND window, int command)
 {
     if (OptionLinks.timerProcedure == nullptr) {
-        fillPart(OptionLinks.timerProcedure, &LifecycleHooksInUse.timerProcedure);
+        fillPart(OptionLinks.timerProcedure, &MainTimerProcedure);
     }
     return runItemCommand(window, command);
 }

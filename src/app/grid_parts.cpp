@@ -1,6 +1,6 @@
 #include "app/grid_parts.h"
 
-#include "app/lifecycle.h"
+#include "app/window_timers.h"
 #include "cache/bitmap_holder.h"
 #include "cache/entry_icons.h"
 #include "cache/icon_fetcher.h"
@@ -125,7 +125,6 @@ void eraseTabStripNext() { TabStrip.EraseNext = true; }
 void redrawGridPart() { redrawGrid(); }
 void refreshIconsPart() { refreshIcons(true); }
 void updateScrollRangePart() { updateScrollRange(); }
-void applyStylePart(int style, int statusBarBottom) { applyStyle(style, statusBarBottom); }
 
 }  // namespace
 
@@ -150,7 +149,7 @@ void installGridParts()
     fillPart(links.setClientSize, setClientSize);
     fillPart(links.resolveRelative, absoluteFromRelative);
     fillPart(links.eraseTabStripNext, eraseTabStripNext);
-    fillPart(links.timerProcedure, &LifecycleHooksInUse.timerProcedure);
+    fillPart(links.timerProcedure, &MainTimerProcedure);
 
     WindowPartHooks& parts = WindowParts;
     fillPart(parts.createStatusBuffer, createStatusBuffer);
@@ -180,10 +179,4 @@ void installGridParts()
 
     fillPart(IconFetchHooksInUse.visibleEntries, entriesOnScreen);
     fillPart(IconFetchHooksInUse.redrawVisible, redrawArrivedIcons);
-
-    LifecycleHooks& lifecycle = LifecycleHooksInUse;
-    fillPart(lifecycle.applyStyle, applyStylePart);
-    fillPart(lifecycle.updateScrollBar, updateScrollRangePart);
-    fillPart(lifecycle.restoreGridPosition, restoreGridPosition);
-    fillPart(lifecycle.releaseGridResources, releaseDrawing);
 }

@@ -1,24 +1,16 @@
 #include "app/hook_parts.h"
 
-#include "app/lifecycle_hooks.h"
 #include "app/window_timers.h"
 #include "popup/hook_loader.h"
 #include "ui/window_parts.h"
 #include "win/program_windows.h"
 
 namespace {
-void startMainWindowHook()
-{
-    startMouseHook(MainWindow, ProgramInstance, mainTimerProc);
-}
-
 int startHookForWindow(HWND window, HINSTANCE instance) { return startMouseHook(window, instance, mainTimerProc); }
 }
 
 void installHookLibraryParts()
 {
-    fillPart(LifecycleHooksInUse.loadMouseHook, startMainWindowHook);
-    fillPart(LifecycleHooksInUse.unloadMouseHook, unloadHookLibrary);
     fillPart(WindowParts.setHookMenuOpen, setHookMenuOpen);
     fillPart(WindowParts.startMouseHook, startHookForWindow);
 }

@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include "app/lifecycle_hooks.h"
 #include "popup/hotkeys.h"
 #include "popup/popup_commands.h"
 #include "popup/popup_draw.h"
@@ -20,13 +19,6 @@ WheelPress Wheel;
 bool stringTableCaption(int32_t id, char* caption, size_t capacity)
 {
     return LoadStringA(ProgramInstance, static_cast<UINT>(id), caption, static_cast<int>(capacity)) > 0;
-}
-
-// A file of version 1.0 numbered its custom items from 1048.
-bool loadListFromSettings()
-{
-    const bool firstVersion = InfoSettings.VersionMajor == 1 && InfoSettings.VersionMiner == 0;
-    return loadPopupMenuList(firstVersion) == 1;
 }
 
 void onWheelPollTimer(HWND window)
@@ -48,14 +40,6 @@ void launchHotkey(HWND, int id) { launchHotKeyFile(id); }
 void installPopupParts()
 {
     PopupMenuCaptions = stringTableCaption;
-
-    LifecycleHooks& lifecycle = LifecycleHooksInUse;
-    fillPart(lifecycle.clearPopupMenuList, clearPopupMenuList);
-    fillPart(lifecycle.loadPopupMenuList, loadListFromSettings);
-    fillPart(lifecycle.installDefaultPopupMenu, installDefaultPopupMenuList);
-    fillPart(lifecycle.savePopupMenuList, savePopupMenuList);
-    fillPart(lifecycle.registerFileHotkeys, registerLaunchHotKeys);
-    fillPart(lifecycle.unregisterFileHotkeys, unregisterLaunchHotKeys);
 
     WindowPartHooks& window = WindowParts;
     fillPart(window.appendEntryCommands, appendEntryCommands);

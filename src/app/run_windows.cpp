@@ -3,6 +3,7 @@
 #include "app/lifecycle.h"
 #include "app/main_messages.h"
 #include "base/run_mode.h"
+#include "popup/popup_menu_list.h"
 #include "ui/main_window.h"
 #include "ui/window_parts.h"
 #include "app/window_wiring.h"
@@ -77,7 +78,7 @@ int runWindows(HINSTANCE instance, const StartSwitches& switches)
         LayeredWindowAttributes(MainWindow, 0, 255, LWA_ALPHA);
     }
     askToEndEarlyAtShutdown();
-    callPart(LifecycleHooksInUse.installDefaultPopupMenu);
+    installDefaultPopupMenuList();
     initialise();
 
     callPart(WindowParts.openStartLaunchDialog, MainWindow);

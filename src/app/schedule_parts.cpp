@@ -1,6 +1,6 @@
 #include "app/schedule_parts.h"
 
-#include "app/lifecycle_hooks.h"
+#include "app/window_timers.h"
 #include "model/item_store.h"
 #include "popup/popup_commands.h"
 #include "schedule/startup_timer.h"
@@ -21,7 +21,7 @@ void openTimerLaunches(HWND window)
 
 void startTimerOnWindow(HWND window, bool fromStartupSwitch)
 {
-    startStartupTimer(window, fromStartupSwitch, LifecycleHooksInUse.timerProcedure);
+    startStartupTimer(window, fromStartupSwitch, mainTimerProc);
 }
 
 const ItemRecord* commandEntry()
@@ -52,11 +52,6 @@ bool runScheduleEntryCommand(HWND window, int command)
 
 void installScheduleParts()
 {
-    LifecycleHooks& lifecycle = LifecycleHooksInUse;
-    fillPart(lifecycle.stopExitWaiter, stopTimerWaiter);
-    fillPart(lifecycle.loadStartupTimer, loadStartupTimer);
-    fillPart(lifecycle.saveStartupTimer, saveStartupTimer);
-
     WindowPartHooks& window = WindowParts;
     fillPart(window.openTimerLaunches, openTimerLaunches);
     fillPart(window.onStartupTimer, onStartupTimer);

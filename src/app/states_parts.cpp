@@ -1,6 +1,5 @@
 #include "app/states_parts.h"
 
-#include "app/lifecycle_hooks.h"
 #include "app/window_timers.h"
 #include "popup/hook_loader.h"
 #include "ui/grid_sources.h"
@@ -13,7 +12,6 @@
 
 namespace {
 void addIcon(HWND window) { addNotifyIcon(window); }
-void removeIconAtShutdown() { removeNotifyIcon(MainWindow); }
 
 void onActivated(HWND window, WPARAM wParam)
 {
@@ -54,6 +52,4 @@ void installStatesParts()
     fillPart(links.updateLayer, updateShownLayerDialog);
     fillPart(links.showLayer, refreshLayerDialog);
     fillPart(links.rememberedWindowPlace, rememberedWindowPlace);
-
-    fillPart(LifecycleHooksInUse.removeNotifyIcon, removeIconAtShutdown);
 }

@@ -3,6 +3,8 @@
 #include "app/lifecycle.h"
 #include "ui/window_parts.h"
 
+TIMERPROC MainTimerProcedure = mainTimerProc;
+
 void CALLBACK mainTimerProc(HWND window, UINT, UINT_PTR id, DWORD)
 {
     switch (id) {

@@ -91,8 +91,4 @@ void installWindowParts()
     fillPart(WindowParts.toggleAlwaysAdministrator, toggleCommandEntryAlwaysAdministrator);
     fillPart(WindowParts.verifySignature, verifyCursorEntry);
     fillPart(WindowParts.itemCommand, entryCommand);
-
-    LifecycleHooks& lifecycle = LifecycleHooksInUse;
-    fillPart(lifecycle.destroyChildWindows, destroyMainChildWindows);
-    fillPart(lifecycle.timerProcedure, mainTimerProc);
 }

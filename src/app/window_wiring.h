@@ -1,6 +1,5 @@
 #pragma once
 // Connects the main window to the parts of the program that are there: fills the
-// window's hooks and the lifecycle hooks that the window owns. Members someone else has
-// already set are left alone.
+// window's hooks. Members someone else has already set are left alone.
 
 void installWindowParts();

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "app/lifecycle_hooks.h"
+#include "app/window_timers.h"
 #include "popup/popup_commands.h"
 #include "schedule/shutdown_commands.h"
 #include "schedule/with_run_dialogs.h"
@@ -23,7 +23,7 @@ void openLinkedLaunches(HWND window)
 
 void openShutdown(HWND window)
 {
-    openAutoShutdown(window, LifecycleHooksInUse.timerProcedure);
+    openAutoShutdown(window, mainTimerProc);
     refreshAfterDialog();
 }
 
@@ -32,11 +32,6 @@ void closeStartDialog() { closeWithRunStartDialog(); }
 
 void installWithRunParts()
 {
-    LifecycleHooks& lifecycle = LifecycleHooksInUse;
-    fillPart(lifecycle.setLinkedLaunchDefaults, setWithRunDefaults);
-    fillPart(lifecycle.loadLinkedLaunches, loadWithRun);
-    fillPart(lifecycle.saveLinkedLaunches, saveWithRun);
-
     WindowPartHooks& window = WindowParts;
     fillPart(window.openLinkedLaunches, openLinkedLaunches);
     fillPart(window.openAutoShutdown, openShutdown);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/lifecycle_hooks.h"
+#include "app/window_timers.h"
 #include "base/text.h"
 #include "model/item_store.h"
 #include "model/tab_record.h"
@@ -24,9 +24,8 @@ void ownNextStyle() {}
 
 TEST(GridParts, FillsTheGridHooksAndKeepsWhatOthersSet)
 {
-    RestoreGlobals restore(WindowParts, LifecycleHooksInUse, GridLinks);
+    RestoreGlobals restore(WindowParts, GridLinks);
     WindowParts = WindowPartHooks{};
-    LifecycleHooksInUse = LifecycleHooks{};
     GridLinks = GridSources{};
     WindowParts.nextStyle = ownNextStyle;
 
@@ -37,16 +36,15 @@ TEST(GridParts, FillsTheGridHooksAndKeepsWhatOthersSet)
          {reinterpret_cast<const void*>(WindowParts.createBackBuffers), reinterpret_cast<const void*>(WindowParts.redrawGrid),
           reinterpret_cast<const void*>(WindowParts.onNavigationKey), reinterpret_cast<const void*>(WindowParts.switchToStyle),
           reinterpret_cast<const void*>(WindowParts.onDesktopRedrawTimer),
-          reinterpret_cast<const void*>(WindowParts.drawStatusPart), reinterpret_cast<const void*>(LifecycleHooksInUse.applyStyle),
-          reinterpret_cast<const void*>(LifecycleHooksInUse.restoreGridPosition),
-          reinterpret_cast<const void*>(LifecycleHooksInUse.releaseGridResources),
+          reinterpret_cast<const void*>(WindowParts.drawStatusPart),
           reinterpret_cast<const void*>(GridLinks.displayIcon), reinterpret_cast<const void*>(GridLinks.backgroundPicture)}) {
         EXPECT_NE(hook, nullptr);
     }
     EXPECT_EQ(GridLinks.MainWindow, &MainWindow);
     EXPECT_EQ(GridLinks.StatusBar, &MainChildren.StatusBar);
     EXPECT_EQ(GridLinks.TabStrip, &TabStrip.Window);
-    EXPECT_EQ(GridLinks.timerProcedure, &LifecycleHooksInUse.timerProcedure);
+    EXPECT_EQ(GridLinks.timerProcedure, &MainTimerProcedure);
+    EXPECT_EQ(MainTimerProcedure, mainTimerProc);
     ASSERT_NE(GridLinks.eraseTabStripNext, nullptr);
     TabStrip.EraseNext = false;
     GridLinks.eraseTabStripNext();

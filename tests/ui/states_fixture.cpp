@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/lifecycle_hooks.h"
 #include "app/main_messages.h"
 #include "app/states_parts.h"
 #include "base/run_mode.h"
@@ -29,7 +28,6 @@ BOOL WINAPI recordNotifyIcon(DWORD message, NOTIFYICONDATAA* data)
     return StatesTest::notifyAnswer;
 }
 
-LifecycleHooks savedLifecycle;
 }  // namespace
 
 void StatesTest::SetUp()
@@ -42,7 +40,6 @@ void StatesTest::SetUp()
     savedLinks_ = GridLinks;
     savedStates_ = WindowStates;
     savedDrag_ = WindowDrag;
-    savedLifecycle = LifecycleHooksInUse;
     WindowTest::SetUp();
     // The window again, now with the states in its parts (WM_CREATE adds the tray icon).
     DestroyWindow(window);
@@ -88,7 +85,6 @@ void StatesTest::TearDown()
     GridLinks = savedLinks_;
     WindowStates = savedStates_;
     WindowDrag = savedDrag_;
-    LifecycleHooksInUse = savedLifecycle;
     TestSystemInUse.keyState = nullptr;
     TestSystemInUse.notifyIcon = nullptr;
     RunModeFlags = 0;
