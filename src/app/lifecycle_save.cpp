@@ -15,7 +15,7 @@
 #include "settings/settings_tables.h"
 #include "settings/system_settings.h"
 #include "ui/grid_layout.h"
-#include "ui/grid_sources.h"
+#include "ui/window_states.h"
 #include "ui/style_records.h"
 #include "ui/style_settings.h"
 #include "ui/style_switching.h"
@@ -69,7 +69,7 @@ void rememberWindowPlace(HWND window)
     }
     // A window called up at the pointer is saved where it stood before.
     POINT leftTop{};
-    if (GridLinks.rememberedWindowPlace != nullptr && GridLinks.rememberedWindowPlace(&leftTop)) {
+    if (rememberedWindowPlace(&leftTop)) {
         rememberStylePlace(InfoSettings, InfoSettings.Style, leftTop.x, leftTop.y, Grid.Layout);
         return;
     }

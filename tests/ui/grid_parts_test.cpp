@@ -24,10 +24,10 @@ void ownNextStyle() {}
 
 TEST(GridParts, FillsTheGridHooksAndKeepsWhatOthersSet)
 {
-    RestoreGlobals restore(WindowParts, LifecycleHooksInUse, GridLinks);
+    RestoreGlobals restore(WindowParts, LifecycleHooksInUse, GridWindowSideInUse);
     WindowParts = WindowPartHooks{};
     LifecycleHooksInUse = LifecycleHooks{};
-    GridLinks = GridSources{};
+    GridWindowSideInUse = GridWindowSide{};
     WindowParts.nextStyle = ownNextStyle;
 
     installGridParts();
@@ -39,19 +39,11 @@ TEST(GridParts, FillsTheGridHooksAndKeepsWhatOthersSet)
           reinterpret_cast<const void*>(WindowParts.onDesktopRedrawTimer),
           reinterpret_cast<const void*>(WindowParts.drawStatusPart), reinterpret_cast<const void*>(LifecycleHooksInUse.applyStyle),
           reinterpret_cast<const void*>(LifecycleHooksInUse.restoreGridPosition),
-          reinterpret_cast<const void*>(LifecycleHooksInUse.releaseGridResources),
-          reinterpret_cast<const void*>(GridLinks.displayIcon), reinterpret_cast<const void*>(GridLinks.backgroundPicture)}) {
+          reinterpret_cast<const void*>(LifecycleHooksInUse.releaseGridResources)}) {
         EXPECT_NE(hook, nullptr);
     }
-    EXPECT_EQ(GridLinks.MainWindow, &MainWindow);
-    EXPECT_EQ(GridLinks.StatusBar, &MainChildren.StatusBar);
-    EXPECT_EQ(GridLinks.TabStrip, &TabStrip.Window);
-    EXPECT_EQ(GridLinks.timerProcedure, &LifecycleHooksInUse.timerProcedure);
-    ASSERT_NE(GridLinks.eraseTabStripNext, nullptr);
-    TabStrip.EraseNext = false;
-    GridLinks.eraseTabStripNext();
-    EXPECT_TRUE(TabStrip.EraseNext);
-    TabStrip.EraseNext = false;
+    // The grid's timer goes through the program's one timer procedure.
+    EXPECT_EQ(GridWindowSideInUse.timerProcedure, &LifecycleHooksInUse.timerProcedure);
 
     // Without a tab strip there is no current tab and nothing to draw from.
     EXPECT_EQ(gridCurrentTab(), -1);
@@ -79,9 +71,6 @@ ItemFields entryFor(const char* path)
 // shell through the caches' drawable icon.
 TEST(GridParts, DrawsTheEntriesOfTheCurrentTab)
 {
-    RestoreGlobals restore(GridLinks);
-    GridLinks = GridSources{};
-    installGridParts();
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = plainWindowProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);

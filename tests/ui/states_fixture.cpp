@@ -39,7 +39,7 @@ void StatesTest::SetUp()
     notifyAnswer = TRUE;
     TestSystemInUse.keyState = heldKeyState;
     TestSystemInUse.notifyIcon = recordNotifyIcon;
-    savedLinks_ = GridLinks;
+    savedSide_ = GridWindowSideInUse;
     savedStates_ = WindowStates;
     savedDrag_ = WindowDrag;
     savedLifecycle = LifecycleHooksInUse;
@@ -85,7 +85,7 @@ void StatesTest::TearDown()
     }
     LayerDialog = nullptr;
     WindowTest::TearDown();
-    GridLinks = savedLinks_;
+    GridWindowSideInUse = savedSide_;
     WindowStates = savedStates_;
     WindowDrag = savedDrag_;
     LifecycleHooksInUse = savedLifecycle;
