@@ -393,6 +393,40 @@ TEST_F(GridPicture, StatusLineShowsTheGradientTheIconAndThePath)
     EXPECT_GT(dark, 10);
 }
 
+TEST_F(GridPicture, StatusTabPartShowsTheNameOfTheStripsCurrentTab)
+{
+    RestoreGlobals restoreSecond(TabRecords[1]);
+    scene.draw.TabColorGradientStart = RGB(255, 255, 255);
+    scene.draw.TabColorGradientEnd = RGB(255, 255, 255);
+    RenderBuffer part;
+    ASSERT_TRUE(part.create(nullptr, 200, 20));
+    const RECT rect = {0, 0, 200, 20};
+    auto darkPixels = [&part] {
+        int dark = 0;
+        for (int x = 0; x < 200; ++x) {
+            for (int y = 0; y < 20; ++y) {
+                const COLORREF c = part.pixel(x, y);
+                dark += GetRValue(c) + GetGValue(c) + GetBValue(c) < 200 ? 1 : 0;
+            }
+        }
+        return dark;
+    };
+    drawStatusTab(part.Dc, rect);
+    const int named = darkPixels();  // "Tab1"
+    EXPECT_GT(named, 10);
+    EXPECT_EQ(part.pixel(2, 10), RGB(255, 255, 255));  // the gradient at the edge
+
+    ASSERT_EQ(addTab(TabStrip.Window, "WWWWWWWW", 0), 1);
+    selectTab(TabStrip.Window, 1);
+    TabRecords[1].Draw = scene.draw;
+    drawStatusTab(part.Dc, rect);
+    EXPECT_GT(darkPixels(), named);  // the longer name of the tab now current
+
+    scene.noTab();
+    drawStatusTab(part.Dc, rect);
+    EXPECT_EQ(darkPixels(), 0);  // without a tab only the gradient
+}
+
 TEST_F(GridPicture, LongTextIsCutCharacterByCharacter)
 {
     RenderBuffer line;
