@@ -22,10 +22,10 @@
 #include "settings/system_settings.h"
 #include "sync/tab_sync.h"
 #include "ui/grid_layout.h"
-#include "ui/grid_sources.h"
 #include "ui/main_window.h"
 #include "ui/notify_icon.h"
 #include "ui/render_buffers.h"
+#include "ui/window_states.h"
 #include "ui/style_records.h"
 #include "ui/style_settings.h"
 #include "ui/style_switching.h"
@@ -79,7 +79,7 @@ void rememberWindowPlace(HWND window)
     }
     // A window called up at the pointer is saved where it stood before.
     POINT leftTop{};
-    if (GridLinks.rememberedWindowPlace != nullptr && GridLinks.rememberedWindowPlace(&leftTop)) {
+    if (rememberedWindowPlace(&leftTop)) {
         rememberStylePlace(InfoSettings, InfoSettings.Style, leftTop.x, leftTop.y, Grid.Layout);
         return;
     }

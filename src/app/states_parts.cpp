@@ -47,9 +47,9 @@ void installStatesParts()
     fillPart(parts.refreshLayerDialog, refreshLayerDialog);
     fillPart(parts.layerDialogProc, static_cast<DLGPROC>(layerDialogProc));
 
-    GridSources& links = GridLinks;
-    fillPart(links.layerIconPlace, layerIconPlace);
-    fillPart(links.updateLayer, updateShownLayerDialog);
-    fillPart(links.showLayer, refreshLayerDialog);
-    fillPart(links.rememberedWindowPlace, rememberedWindowPlace);
+    GridWindowSide& side = GridWindowSideInUse;
+    fillPart(side.layerIconPlace, layerIconPlace);
+    fillPart(side.updateLayer, updateShownLayerDialog);
+    fillPart(side.showLayer, refreshLayerDialog);
+    fillPart(side.rememberedWindowPlace, rememberedWindowPlace);
 }

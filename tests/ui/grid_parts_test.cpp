@@ -24,9 +24,9 @@ void ownNextStyle() {}
 
 TEST(GridParts, FillsTheGridHooksAndKeepsWhatOthersSet)
 {
-    RestoreGlobals restore(WindowParts, GridLinks);
+    RestoreGlobals restore(WindowParts, GridWindowSideInUse);
     WindowParts = WindowPartHooks{};
-    GridLinks = GridSources{};
+    GridWindowSideInUse = GridWindowSide{};
     WindowParts.nextStyle = ownNextStyle;
 
     installGridParts();
@@ -36,20 +36,12 @@ TEST(GridParts, FillsTheGridHooksAndKeepsWhatOthersSet)
          {reinterpret_cast<const void*>(WindowParts.createBackBuffers), reinterpret_cast<const void*>(WindowParts.redrawGrid),
           reinterpret_cast<const void*>(WindowParts.onNavigationKey), reinterpret_cast<const void*>(WindowParts.switchToStyle),
           reinterpret_cast<const void*>(WindowParts.onDesktopRedrawTimer),
-          reinterpret_cast<const void*>(WindowParts.drawStatusPart),
-          reinterpret_cast<const void*>(GridLinks.displayIcon), reinterpret_cast<const void*>(GridLinks.backgroundPicture)}) {
+          reinterpret_cast<const void*>(WindowParts.drawStatusPart)}) {
         EXPECT_NE(hook, nullptr);
     }
-    EXPECT_EQ(GridLinks.MainWindow, &MainWindow);
-    EXPECT_EQ(GridLinks.StatusBar, &MainChildren.StatusBar);
-    EXPECT_EQ(GridLinks.TabStrip, &TabStrip.Window);
-    EXPECT_EQ(GridLinks.timerProcedure, &MainTimerProcedure);
+    // The grid's timer goes through the program's one timer procedure.
+    EXPECT_EQ(GridWindowSideInUse.timerProcedure, &MainTimerProcedure);
     EXPECT_EQ(MainTimerProcedure, mainTimerProc);
-    ASSERT_NE(GridLinks.eraseTabStripNext, nullptr);
-    TabStrip.EraseNext = false;
-    GridLinks.eraseTabStripNext();
-    EXPECT_TRUE(TabStrip.EraseNext);
-    TabStrip.EraseNext = false;
 
     // Without a tab strip there is no current tab and nothing to draw from.
     EXPECT_EQ(gridCurrentTab(), -1);
@@ -77,9 +69,6 @@ ItemFields entryFor(const char* path)
 // shell through the caches' drawable icon.
 TEST(GridParts, DrawsTheEntriesOfTheCurrentTab)
 {
-    RestoreGlobals restore(GridLinks);
-    GridLinks = GridSources{};
-    installGridParts();
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = plainWindowProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);

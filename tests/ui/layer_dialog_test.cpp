@@ -2,53 +2,60 @@
 // selected cell.
 #include "states_fixture.h"
 
-#include <vector>
+#include <cstdio>
+#include <memory>
 
 #include "base/run_mode.h"
+#include "cache/drawable_icons.h"
+#include "cache/picture_sizes.h"
+#include "model/item_store.h"
 #include "settings/settings_tables.h"
 #include "ui/after_dialog.h"
 #include "ui/grid_layout.h"
 #include "ui/layer_dialog.h"
 #include "ui/main_window.h"
+#include "ui/tab_strip.h"
 #include "ui/window_parts.h"
 #include "win/scoped_win.h"
 
 namespace {
 constexpr COLORREF IconRed = RGB(200, 20, 20);
 
-// A 32 x 32 icon: red, with its left half transparent unless `whole`.
-HICON makeIcon(bool whole, COLORREF colour)
+// The 32 x 32 pictures of an entry: one colour, with the left half transparent unless
+// `whole` (black under the mask: the screen stays as it is).
+struct EntryPictures {
+    IconPicture colour;
+    IconPicture mask;
+};
+
+EntryPictures makePictures(bool whole, COLORREF colour)
 {
-    ScopedWindowDc screen(nullptr);
-    ScopedBitmap picture(CreateCompatibleBitmap(screen.get(), 32, 32));
-    {
-        ScopedMemoryDc dc(CreateCompatibleDC(screen.get()));
-        ScopedSelection selected(dc.get(), picture.get());
-        ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(colour));
-        RECT all = {0, 0, 32, 32};
-        FillRect(dc.get(), &all, brush.get());
-        if (!whole) {
-            RECT clear = {0, 0, 16, 32};  // black under the mask: the screen stays as it is
-            FillRect(dc.get(), &clear, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    std::shared_ptr<uint8_t[]> colourBytes(new uint8_t[colourPictureBytes(LargeIconSize)]());
+    std::shared_ptr<uint8_t[]> maskBytes(new uint8_t[maskPictureBytes(LargeIconSize)]());
+    for (int y = 0; y < LargeIconSize; ++y) {
+        for (int x = 0; x < LargeIconSize; ++x) {
+            const int pixel = y * LargeIconSize + x;
+            if (!whole && x < LargeIconSize / 2) {
+                maskBytes[pixel * 2] = 0xFF;
+                maskBytes[pixel * 2 + 1] = 0x7F;
+                continue;
+            }
+            colourBytes[pixel * 4] = GetBValue(colour);
+            colourBytes[pixel * 4 + 1] = GetGValue(colour);
+            colourBytes[pixel * 4 + 2] = GetRValue(colour);
         }
     }
-    std::vector<BYTE> maskBits(32 * 4, 0);
-    for (int row = 0; row < 32 && !whole; ++row) {
-        maskBits[row * 4] = 0xFF;
-        maskBits[row * 4 + 1] = 0xFF;
-    }
-    ScopedBitmap mask(CreateBitmap(32, 32, 1, 1, maskBits.data()));
-    ICONINFO info = {TRUE, 0, 0, mask.get(), picture.get()};
-    return CreateIconIndirect(&info);
+    return {colourBytes, maskBytes};
 }
 
-HICON shownIcon = nullptr;
-
-bool fakeIcon(int32_t, int32_t, bool, CellIcon* icon)
+// Every entry of tab 0 shows these pictures.
+void showPictures(const EntryPictures& pictures)
 {
-    icon->Icon = shownIcon;
-    icon->Owned = false;
-    return shownIcon != nullptr;
+    for (int32_t i = 0; i < itemCount(0); ++i) {
+        ItemRecord& entry = *itemAt(0, i);
+        entry.LargeIcon = pictures.colour;
+        entry.LargeIconMask = pictures.mask;
+    }
 }
 
 int launches = 0;
@@ -59,13 +66,17 @@ protected:
     void SetUp() override
     {
         StatesTest::SetUp();
-        halfIcon = makeIcon(false, IconRed);
-        wholeIcon = makeIcon(true, RGB(20, 20, 200));
-        ASSERT_NE(halfIcon, nullptr);
-        shownIcon = halfIcon;
-        GridLinks.currentTab = [] { return 0; };
-        GridLinks.displayIcon = fakeIcon;
-        GridLinks.releaseIcon = nullptr;
+        // One tab with a row of entries, each with the half-transparent picture.
+        addTabs({"Main"});
+        selectTab(strip, 0);
+        for (int i = 0; i < 6; ++i) {
+            ItemFields fields = {};
+            std::snprintf(fields.FilePath, sizeof fields.FilePath, "C:\\Tools\\app%d.exe", i);
+            std::snprintf(fields.Name, sizeof fields.Name, "app%d.exe", i);
+            fields.Attribute = FILE_ATTRIBUTE_ARCHIVE;
+            ASSERT_EQ(addItem(fields, 0, 0, nullptr), i);
+        }
+        showPictures(halfPictures);
         launches = 0;
         WindowParts.launchSelectedEntry = countLaunch;
         InfoSettings.LayerShow = 1;
@@ -77,9 +88,8 @@ protected:
     }
     void TearDown() override
     {
-        shownIcon = nullptr;
-        DestroyIcon(halfIcon);
-        DestroyIcon(wholeIcon);
+        clearItemStore();
+        releaseDrawableIcons();
         StatesTest::TearDown();
     }
     RECT layerRect() const
@@ -90,8 +100,8 @@ protected:
     }
     POINT expectedPlace() const { return layerDialogPlace(frame(), workArea(), Grid.Layout, Grid.Cursor); }
 
-    HICON halfIcon = nullptr;
-    HICON wholeIcon = nullptr;
+    const EntryPictures halfPictures = makePictures(false, IconRed);
+    const EntryPictures wholePictures = makePictures(true, RGB(20, 20, 200));
 };
 
 TEST(LayerDialogPlace, AboveOrBelowARowBesideAColumnAndInsideTheWorkArea)
@@ -206,7 +216,7 @@ TEST_F(LayerDialogTest, MovingAcrossCellsWithOneIconBuildsTheRegionOnce)
         EXPECT_EQ(layerRect().left, expectedPlace().x) << column;
     }
     EXPECT_EQ(LayerImage.RegionBuilds, first) << "the same picture spares the region";
-    shownIcon = wholeIcon;
+    showPictures(wholePictures);
     refreshLayerDialog();
     EXPECT_EQ(LayerImage.RegionBuilds, first + 1) << "another picture gets its own region";
     ScopedGdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));

@@ -37,7 +37,7 @@ void StatesTest::SetUp()
     notifyAnswer = TRUE;
     TestSystemInUse.keyState = heldKeyState;
     TestSystemInUse.notifyIcon = recordNotifyIcon;
-    savedLinks_ = GridLinks;
+    savedSide_ = GridWindowSideInUse;
     savedStates_ = WindowStates;
     savedDrag_ = WindowDrag;
     WindowTest::SetUp();
@@ -82,7 +82,7 @@ void StatesTest::TearDown()
     }
     LayerDialog = nullptr;
     WindowTest::TearDown();
-    GridLinks = savedLinks_;
+    GridWindowSideInUse = savedSide_;
     WindowStates = savedStates_;
     WindowDrag = savedDrag_;
     TestSystemInUse.keyState = nullptr;
