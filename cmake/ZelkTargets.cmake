@@ -22,6 +22,19 @@ function(zelk_charset target)
   endif()
 endfunction()
 
+# <windows.h> and the common controls' header take about a second to parse, longer than
+# most of the program's own files; the Windows libraries share one precompiled copy. The
+# platform-free libraries never get it, so they cannot come to lean on it.
+function(zelk_windows_pch)
+  if(TARGET zelk_windows_pch)
+    return()
+  endif()
+  add_library(zelk_windows_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/windows_pch.cpp)
+  zelk_charset(zelk_windows_pch)
+  target_precompile_headers(zelk_windows_pch PRIVATE
+    "$<$<COMPILE_LANGUAGE:CXX>:<windows.h>>" "$<$<COMPILE_LANGUAGE:CXX>:<commctrl.h>>")
+endfunction()
+
 function(zelk_library name)
   cmake_parse_arguments(A "CORE" "" "SOURCES;DEPS" ${ARGN})
   if(NOT A_CORE AND NOT ZELK_WINDOWS)
@@ -29,6 +42,10 @@ function(zelk_library name)
   endif()
   add_library(${name} STATIC ${A_SOURCES})
   zelk_charset(${name})
+  if(NOT A_CORE)
+    zelk_windows_pch()
+    target_precompile_headers(${name} REUSE_FROM zelk_windows_pch)
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   if(A_DEPS)
     target_link_libraries(${name} PUBLIC ${A_DEPS})
@@ -36,7 +53,9 @@ function(zelk_library name)
 endfunction()
 
 # GoogleTest's headers, parsed once per build instead of once per test source (they are
-# most of a test file's compile time). Every test executable reuses this precompiled header.
+# most of a test file's compile time). Platform-free tests reuse zelk_test_pch; the Windows
+# tests reuse zelk_test_windows_pch, which holds <windows.h> and the common controls too
+# (kept from the platform-free tests, whose names <windows.h> macros would take).
 function(zelk_test_pch)
   if(TARGET zelk_test_pch)
     return()
@@ -45,6 +64,13 @@ function(zelk_test_pch)
   zelk_charset(zelk_test_pch)
   target_link_libraries(zelk_test_pch PRIVATE gmock gtest)
   target_precompile_headers(zelk_test_pch PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+  if(ZELK_WINDOWS)
+    add_library(zelk_test_windows_pch OBJECT ${CMAKE_SOURCE_DIR}/tests/support/test_pch.cpp)
+    zelk_charset(zelk_test_windows_pch)
+    target_link_libraries(zelk_test_windows_pch PRIVATE gmock gtest)
+    target_precompile_headers(zelk_test_windows_pch PRIVATE <windows.h> <commctrl.h> <shellapi.h>
+                              <gmock/gmock.h> <gtest/gtest.h>)
+  endif()
 endfunction()
 
 # GCC 12 loses the system-header mark of libstdc++'s string code when it comes from a
@@ -70,7 +96,11 @@ function(zelk_test name)
   add_executable(${name} ${A_SOURCES})
   zelk_charset(${name})
   zelk_test_pch()
-  target_precompile_headers(${name} REUSE_FROM zelk_test_pch)
+  if(A_CORE)
+    target_precompile_headers(${name} REUSE_FROM zelk_test_pch)
+  else()
+    target_precompile_headers(${name} REUSE_FROM zelk_test_windows_pch)
+  endif()
   zelk_test_pch_warnings(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPS} gmock gtest_main)

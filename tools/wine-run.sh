@@ -12,4 +12,8 @@ if [ -z "${WINEPREFIX:-}" ] || [ -z "${DISPLAY:-}" ]; then
 else
   zelk_wine_env || exit 1
 fi
-LC_ALL=$ZELK_WINE_LOCALE exec wine "$@"
+LC_ALL=$ZELK_WINE_LOCALE wine "$@"
+status=$?
+# A program that fails before it prints anything leaves CTest with an empty log otherwise.
+[ "$status" -eq 0 ] || say "$(basename "$1") under Wine ended with exit code $status"
+exit "$status"

@@ -117,7 +117,7 @@ int main()
     }
     selectTab(TabStrip.Window, 0);
     // Every redraw of the grid ends by letting the layer view follow it.
-    GridLinks.updateLayer = [] { ++Redraws; };
+    GridWindowSideInUse.updateLayer = [] { ++Redraws; };
     loadDirectoryChangeFunctions();
 
     char here[MAX_PATH];

@@ -1,4 +1,3 @@
-# The grid's drawing reaches the icon caches through the program's wiring, so the redraw
-# benchmark links the wiring library, which names everything it uses.
+# The grid's drawing reaches the tab strip, the item store and the icon caches directly.
 zelk_bench(ui_grid_redraw_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/grid_redraw_bench.cpp
-  DEPS zelk_app_wiring zelk_resources)
+  DEPS zelk_ui_grid zelk_resources)

@@ -1,11 +1,13 @@
 // Redrawing a full grid of cells through the program's own icon path: the grid asks the
-// wired icon source (grid_parts) for each cell's drawable icon of a real entry, whose
+// icon caches for each cell's drawable icon of a real entry of the tab strip's tab, whose
 // pictures came from the shell into the icon archives. Side by side in one run, the same
-// redraw is timed with a source that hands out icons made once before the timing, for the
-// standard 6 x 5 grid and a 48-cell bar; and the paint step (grid lines) and an icons-only
-// redraw (scroll). Each figure is the median of the rounds with the lowest and highest.
+// redraw of the tab with its entries moved away is timed with the icons, made once before
+// the timing, drawn into the cells, for the standard 6 x 5 grid and a 48-cell bar; and the
+// paint step (grid lines) and an icons-only redraw (scroll). Each figure is the median of
+// the rounds with the lowest and highest.
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,21 +21,17 @@
 #include "model/tab_list.h"
 #include "model/tab_record.h"
 #include "ui/grid_layout.h"
-#include "app/grid_parts.h"
-#include "ui/grid_sources.h"
 #include "ui/render_buffers.h"
 #include "ui/render_grid.h"
 #include "ui/render_placement.h"
+#include "ui/tab_strip.h"
 
 namespace {
 constexpr int Rounds = 9;
 constexpr int RoundMilliseconds = 200;
 
-TabDrawSettings Look = {};
+TabDrawSettings& Look = TabRecords[0].Draw;
 std::vector<DisplayIcon> MadeOnce;
-
-int32_t oneTab() { return 0; }
-TabDrawSettings* look(int32_t) { return &Look; }
 
 // The one tab the icon-cache keys are named after.
 MemoryTabList BenchTabs;
@@ -62,18 +60,26 @@ int32_t addPrograms(int32_t count)
     return itemCount(0);
 }
 
-// The reference: every entry's drawable icon made before the timing and handed out as is.
-bool madeOnceIcon(int32_t, int32_t index, bool, CellIcon* out)
+// The reference: the grid's cells with the drawable icons made before the timing, drawn
+// where the grid draws them (the cursor's icon lifted by two pixels).
+void drawIconsMadeOnce()
 {
-    if (index < 0 || index >= static_cast<int32_t>(MadeOnce.size())) {
-        return false;
+    const GridLayout& layout = Grid.Layout;
+    const int size = iconSizeForCell(layout.CellWidth);
+    const int first = firstVisibleIndex(Grid);
+    for (int32_t row = 0; row < layout.Rows; ++row) {
+        for (int32_t column = 0; column < layout.Columns; ++column) {
+            const int index = first + row * layout.Columns + column;
+            if (index >= static_cast<int>(MadeOnce.size()) || MadeOnce[index].icon == nullptr) {
+                continue;
+            }
+            const bool cursor = column == Grid.Cursor.Column && row == Grid.Cursor.Row;
+            const int x = column * layout.CellWidth + (layout.CellWidth - size) / 2 - (cursor ? 2 : 0);
+            const int y = row * layout.CellHeight + (layout.CellHeight - size) / 2 - (cursor ? 2 : 0);
+            DrawIconEx(GridSurfaces.Composite.Dc, x, y, MadeOnce[index].icon, size, size, 0, nullptr, DI_NORMAL);
+        }
     }
-    out->Icon = MadeOnce[index].icon;
-    out->Colour = MadeOnce[index].colour;
-    out->Mask = MadeOnce[index].mask;
-    return true;
 }
-void keepIcon(CellIcon*) {}
 
 void makeIconsOnce(bool small)
 {
@@ -85,11 +91,6 @@ void makeIconsOnce(bool small)
         makeDisplayIcon(MadeOnce[i], 0, i, small, false);
     }
 }
-
-struct Source {
-    bool (*displayIcon)(int32_t, int32_t, bool, CellIcon*);
-    void (*releaseIcon)(CellIcon*);
-};
 
 // Milliseconds per frame of one round.
 template <class Step>
@@ -119,25 +120,34 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : (v.size() % 2 != 0 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
 }
 
-// The program's source and the made-once source in alternating rounds.
+// The program's icon path and the made-once icons in alternating rounds. For the reference
+// the entries move to the second tab slot, so the grid draws only the background and cells.
 template <class Step>
-Figure compare(const char* name, Source program, Source once, Step step)
+Figure compare(const char* name, Step step)
 {
     Figure figure{name, {}, {}};
     for (int i = 0; i < 3; ++i) {
-        step();
+        step(true);
     }
     for (int r = 0; r < Rounds; ++r) {
-        for (bool own : {true, false}) {
-            const Source& s = own ? program : once;
-            GridLinks.displayIcon = s.displayIcon;
-            GridLinks.releaseIcon = s.releaseIcon;
-            (own ? figure.program : figure.madeOnce).push_back(millisecondsPerFrame(step));
-        }
+        figure.program.push_back(millisecondsPerFrame([&] { step(true); }));
+        swapTabItems(0, 1);
+        figure.madeOnce.push_back(millisecondsPerFrame([&] { step(false); }));
+        swapTabItems(0, 1);
     }
-    GridLinks.displayIcon = program.displayIcon;
-    GridLinks.releaseIcon = program.releaseIcon;
     return figure;
+}
+
+// A redraw, then (for the reference) the made-once icons.
+template <class Redraw>
+auto withIcons(Redraw redraw)
+{
+    return [redraw](bool program) {
+        redraw();
+        if (!program) {
+            drawIconsMadeOnce();
+        }
+    };
 }
 
 void print(const Figure& f)
@@ -153,7 +163,6 @@ void print(const Figure& f)
 
 void lookOfANewTab()
 {
-    Look = TabDrawSettings{};
     Look.TabDrawUseColor = 3;
     Look.TabColorGradientStart = 0x94A21E;
     Look.TabColorGradientCenter = 0xE3EAD7;
@@ -195,30 +204,37 @@ int main()
     BenchTabs.appendTab("Tab1", 0);
     setStripTabs(&BenchTabs);
     installItemIconHooks();
-    GridLinks.currentTab = oneTab;
-    GridLinks.drawSettings = look;
-    installGridParts();
+    // The grid draws the current tab of the tab strip.
+    HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 378, 30, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    TabStrip.Window = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD, 0, 0, 378, 30, parent, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr);
+    if (TabStrip.Window == nullptr || addTab(TabStrip.Window, "Tab1", 0) != 0) {
+        std::printf("grid redraw: no tab strip\n");
+        return 1;
+    }
     lookOfANewTab();
     if (addPrograms(48) < 48) {
         std::printf("grid redraw: fewer than 48 programs with icons\n");
         return 1;
     }
-    const Source program{GridLinks.displayIcon, GridLinks.releaseIcon};
-    const Source once{madeOnceIcon, keepIcon};
 
     std::vector<Figure> figures;
     useGrid(StandardGridLayout);
     makeIconsOnce(iconSizeForCell(StandardGridLayout.CellWidth) == 16);
-    figures.push_back(compare("standard 6x5, full redraw", program, once, [] { redrawGrid(); }));
-    figures.push_back(compare("standard 6x5, redraw + paint", program, once, [] {
+    figures.push_back(compare("standard 6x5, full redraw", withIcons([] { redrawGrid(); })));
+    figures.push_back(compare("standard 6x5, redraw + paint", [](bool program) {
         redrawGrid();
+        if (!program) {
+            drawIconsMadeOnce();
+        }
         paintStep();
     }));
-    figures.push_back(compare("standard 6x5, icons only (scroll)", program, once, [] { refreshIcons(false); }));
+    figures.push_back(compare("standard 6x5, icons only (scroll)", withIcons([] { refreshIcons(false); })));
     const GridLayout bar{40, 40, 48, 1};
     useGrid(bar);
     makeIconsOnce(iconSizeForCell(bar.CellWidth) == 16);
-    figures.push_back(compare("bar 48x1 (1920 px), full redraw", program, once, [] { redrawGrid(); }));
+    figures.push_back(compare("bar 48x1 (1920 px), full redraw", withIcons([] { redrawGrid(); })));
 
     std::printf("grid redraw, ms per frame: median (lowest .. highest) of %d rounds\n", Rounds);
     std::printf("%-34s %28s %28s %7s\n", "", "program's icon path", "icons made once", "ratio");
@@ -230,5 +246,6 @@ int main()
     }
     releaseDrawing();
     clearItemStore();
+    DestroyWindow(parent);
     return 0;
 }

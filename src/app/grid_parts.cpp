@@ -1,100 +1,13 @@
 #include "app/grid_parts.h"
 
-#include "app/lifecycle.h"
+#include "app/window_timers.h"
 #include "base/hook_fill.h"
-#include "cache/bitmap_holder.h"
-#include "cache/entry_icons.h"
 #include "cache/icon_fetcher.h"
-#include "model/item_store.h"
-#include "model/path_relative.h"
-#include "model/tab_record.h"
-#include "ui/grid_input.h"
 #include "ui/grid_scroll.h"
 #include "ui/grid_sources.h"
-#include "ui/main_window.h"
 #include "ui/render_buffers.h"
 #include "ui/render_grid.h"
-#include "ui/render_status.h"
-#include "ui/style_apply.h"
-#include "ui/style_page.h"
-#include "ui/tab_strip.h"
 #include "win/program_windows.h"
-
-namespace {
-// No strip, no tab (a message to no window would answer 0, the first tab).
-int32_t stripCurrentTab() { return TabStrip.Window != nullptr ? currentTab(TabStrip.Window) : -1; }
-
-TabDrawSettings* tabDrawSettings(int32_t tab)
-{
-    return isTabSlot(tab) ? &TabRecords[tab].Draw : nullptr;
-}
-
-bool stripTabName(int32_t tab, char* name, size_t capacity)
-{
-    char read[TabNameCapacity] = {};
-    if (!readTabName(TabStrip.Window, tab, read)) {
-        return false;
-    }
-    return copyText(name, capacity, read);
-}
-
-const ItemRecord* storedEntry(int32_t tab, int32_t index) { return itemAt(tab, index); }
-
-bool entryIcon(int32_t tab, int32_t index, bool small, CellIcon* icon)
-{
-    DisplayIcon drawable;
-    if (!makeDisplayIcon(drawable, tab, index, small, false)) {
-        return false;
-    }
-    icon->Icon = drawable.icon;
-    icon->Colour = drawable.colour;
-    icon->Mask = drawable.mask;
-    // An entry whose pictures are still being fetched is drawn without icon, not as missing.
-    icon->Missing = drawable.copy.Attribute == ItemMissingAttribute ||
-                    (drawable.icon == nullptr && !entryIconPending(*drawable.entry));
-    icon->Owned = drawable.owned;
-    return true;
-}
-
-void releaseEntryIcon(CellIcon* icon)
-{
-    DisplayIcon drawable;
-    drawable.icon = icon->Icon;
-    drawable.colour = icon->Colour;
-    drawable.mask = icon->Mask;
-    drawable.owned = icon->Owned;
-    releaseDisplayIcon(drawable);
-    *icon = CellIcon{};
-}
-
-bool tabPicture(int32_t tab, bool wantRegion, BackgroundPicture* picture)
-{
-    if (!isTabSlot(tab) || TabRecords[tab].Background == nullptr) {
-        return false;
-    }
-    CBitmapRgnDC& holder = *TabRecords[tab].Background;
-    if (!holder.hasBitmap() || holder.MemoryDC == nullptr) {
-        return false;
-    }
-    if (wantRegion && holder.Region == nullptr) {
-        holder.makeRegion(-1);
-    }
-    picture->Dc = holder.MemoryDC;
-    picture->Width = holder.BitmapDesc.bmWidth;
-    picture->Height = holder.BitmapDesc.bmHeight;
-    picture->Region = holder.Region;
-    return true;
-}
-
-
-bool absoluteFromRelative(const char* relative, char* absolute)
-{
-    char fileName[PathCapacity] = {};
-    resolveRelativePath(relative, absolute, fileName);
-    return absolute[0] != '\0';
-}
-
-}  // namespace
 
 void prepareGridDrawing(HWND window)
 {
@@ -109,7 +22,7 @@ namespace {
 // The icon fetcher asks for the cells on screen first and redraws them as they arrive.
 bool entriesOnScreen(int32_t* tab, int32_t* first, int32_t* count)
 {
-    *tab = stripCurrentTab();
+    *tab = gridCurrentTab();
     *first = firstVisibleIndex(Grid);
     *count = visibleCellCount(Grid);
     return *tab >= 0;
@@ -122,43 +35,12 @@ void redrawArrivedIcons()
         InvalidateRect(MainWindow, nullptr, FALSE);
     }
 }
-
-void eraseTabStripNext() { TabStrip.EraseNext = true; }
-
-void updateScrollRangePart() { updateScrollRange(); }
-void applyStylePart(int style, int statusBarBottom) { applyStyle(style, statusBarBottom); }
-
 }  // namespace
 
 void installGridParts()
 {
-    GridSources& links = GridLinks;
-    fillPart(links.MainWindow, &MainWindow);
-    fillPart(links.StatusBar, &MainChildren.StatusBar);
-    fillPart(links.ScrollBar, &MainChildren.ScrollBar);
-    fillPart(links.Tooltip, &MainChildren.Tooltip);
-    fillPart(links.TabStrip, &TabStrip.Window);
-    fillPart(links.Layer, &LayerDialog);
-    fillPart(links.MenuBar, &MainChildren.MenuBar);
-    fillPart(links.currentTab, stripCurrentTab);
-    fillPart(links.entryCount, itemCount);
-    fillPart(links.drawSettings, tabDrawSettings);
-    fillPart(links.tabName, stripTabName);
-    fillPart(links.entry, storedEntry);
-    fillPart(links.displayIcon, entryIcon);
-    fillPart(links.releaseIcon, releaseEntryIcon);
-    fillPart(links.backgroundPicture, tabPicture);
-    fillPart(links.setClientSize, setClientSize);
-    fillPart(links.resolveRelative, absoluteFromRelative);
-    fillPart(links.eraseTabStripNext, eraseTabStripNext);
-    fillPart(links.timerProcedure, &LifecycleHooksInUse.timerProcedure);
+    fillPart(GridWindowSideInUse.timerProcedure, &MainTimerProcedure);
 
     fillPart(IconFetchHooksInUse.visibleEntries, entriesOnScreen);
     fillPart(IconFetchHooksInUse.redrawVisible, redrawArrivedIcons);
-
-    LifecycleHooks& lifecycle = LifecycleHooksInUse;
-    fillPart(lifecycle.applyStyle, applyStylePart);
-    fillPart(lifecycle.updateScrollBar, updateScrollRangePart);
-    fillPart(lifecycle.restoreGridPosition, restoreGridPosition);
-    fillPart(lifecycle.releaseGridResources, releaseDrawing);
 }

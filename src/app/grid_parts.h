@@ -1,7 +1,7 @@
 #pragma once
-// Connects the grid to the program: the lifecycle hooks of the grid, the icon fetcher's
-// view of the screen, and the grid's own sources (windows, tabs, entries, drawable icons, background pictures). Members already
-// set by someone else are left alone. Call once before the main window is created.
+// Connects the grid to the program: the program's timer procedure on the grid's window
+// side and the icon fetcher's view of the screen. Members already set by someone else are
+// left alone. Call once before the main window is created.
 
 #include <windows.h>
 

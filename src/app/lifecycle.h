@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "app/lifecycle_hooks.h"
 #include "base/text.h"
 
 // Path the settings were last loaded from ("" until a load succeeded); saves go there.

@@ -3,21 +3,33 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "app/lifecycle_migration.h"
 #include "app/lifecycle_window.h"
 #include "app/settings_guard.h"
+#include "app/window_timers.h"
 #include "base/program_paths.h"
 #include "base/run_mode.h"
 #include "base/version_code.h"
+#include "cache/cache_files.h"
+#include "cache/icon_fetcher.h"
 #include "launch/launch_request.h"
 #include "launch/shortcut_installer.h"
 #include "model/item_files.h"
 #include "model/item_store.h"
 #include "model/tab_record.h"
+#include "popup/hook_loader.h"
+#include "popup/hotkeys.h"
+#include "popup/popup_menu_list.h"
+#include "schedule/startup_timer_list.h"
+#include "schedule/timer_waiter.h"
+#include "schedule/with_run_lists.h"
+#include "schedule/with_run_settings.h"
 #include "settings/ini.h"
 #include "settings/settings_tables.h"
 #include "settings/system_settings.h"
+#include "sync/tab_sync.h"
 #include "ui/grid_layout.h"
+#include "ui/grid_scroll.h"
+#include "ui/style_apply.h"
 #include "ui/style_records.h"
 #include "ui/style_settings.h"
 #include "ui/style_switching.h"
@@ -31,7 +43,6 @@
 char LoadedSettingsPath[PathCapacity] = {};
 uint32_t SettingsLoaded = 0;
 int32_t SavedStyle = 0;
-LifecycleHooks LifecycleHooksInUse;
 SetLayeredWindowAttributesFunction LayeredWindowAttributes = nullptr;
 
 namespace {
@@ -73,12 +84,14 @@ void applyCdRomOverrides()
     InfoSettings.PriolityRelative = 1;
 }
 
-void loadOwnedLists()
+// A file of version 1.0 numbered its custom popup-menu items from 1048; the list
+// renumbers them while it loads.
+void loadOwnedLists(bool writtenByFirstVersion)
 {
-    callHook(LifecycleHooksInUse.loadStartupTimer);
-    callHook(LifecycleHooksInUse.loadLinkedLaunches);
-    if (LifecycleHooksInUse.loadPopupMenuList != nullptr && !LifecycleHooksInUse.loadPopupMenuList()) {
-        callHook(LifecycleHooksInUse.installDefaultPopupMenu);
+    loadStartupTimer();
+    loadWithRun();
+    if (loadPopupMenuList(writtenByFirstVersion) != 1) {
+        installDefaultPopupMenuList();
     }
     clearHotKeySettings();
     loadBindings(HotKeyBindings, HotKeyBindingCount);
@@ -110,9 +123,7 @@ void restoreNormalPlacement(HWND window)
     int32_t style = InfoSettings.Style;
     if (style >= 1 && style <= 5) {
         takeStyleCellSize(InfoSettings, style, Grid.Layout);
-        if (LifecycleHooksInUse.applyStyle != nullptr) {
-            LifecycleHooksInUse.applyStyle(style, InfoSettings.StatusBarBottom);
-        }
+        applyStyle(style, InfoSettings.StatusBarBottom);
     }
     if (style >= 0 && style <= 5) {
         const WindowPosition& place = InfoSettings.MainWindowPos[style];
@@ -121,25 +132,20 @@ void restoreNormalPlacement(HWND window)
             placeMainWindow(window, place.X, place.Y);
         }
     }
-    callHook(LifecycleHooksInUse.startSyncAtStartup);
+    startSyncAtStartup();
     if (InfoSettings.UseMouseWheelTimer != 0 || InfoSettings.UseMouseWheelDblClk != 0) {
-        callHook(LifecycleHooksInUse.loadMouseHook);
+        startMouseHook(MainWindow, ProgramInstance, mainTimerProc);
     }
 }
 
-void applyWindowAttributes(HWND window, bool migrate)
+void applyWindowAttributes(HWND window)
 {
     checkSortItem(window);
     if (LayeredWindowAttributes != nullptr) {
         applyTransparency(window, InfoSettings.Alpha);
     }
     if (InfoSettings.SaveMode == 1) {
-        SetTimer(window, PeriodicSaveTimer, static_cast<UINT>(InfoSettings.SaveMinute),
-                 LifecycleHooksInUse.timerProcedure);
-    }
-    if (migrate && LifecycleHooksInUse.popupMenuEntryCount != nullptr &&
-        LifecycleHooksInUse.popupMenuCommandId != nullptr) {
-        renumberLegacyPopupMenuIds(LifecycleHooksInUse.popupMenuEntryCount(), LifecycleHooksInUse.popupMenuCommandId);
+        SetTimer(window, PeriodicSaveTimer, static_cast<UINT>(InfoSettings.SaveMinute), mainTimerProc);
     }
 }
 
@@ -153,15 +159,13 @@ void selectDefaultTab()
         return;
     }
     selectTab(TabStrip.Window, tab);
-    if (LifecycleHooksInUse.restoreGridPosition != nullptr) {
-        LifecycleHooksInUse.restoreGridPosition(InfoSettings.DefaultCursorPos, InfoSettings.DefaultScrollPos);
-    }
+    restoreGridPosition(InfoSettings.DefaultCursorPos, InfoSettings.DefaultScrollPos);
 }
 
 void finishByMode(HWND window)
 {
     if (!hasRunMode(MobileMode | ViewMode)) {
-        callHook(LifecycleHooksInUse.registerFileHotkeys);
+        registerLaunchHotKeys();
         selectDefaultTab();
     }
     if (hasRunMode(ViewMode)) {
@@ -171,7 +175,7 @@ void finishByMode(HWND window)
     }
     if (InfoSettings.MainWindowAutoHide != 0) {
         setRunMode(AutoHideActive);
-        SetTimer(window, AutoHideTimer, AutoHideInterval, LifecycleHooksInUse.timerProcedure);
+        SetTimer(window, AutoHideTimer, AutoHideInterval, mainTimerProc);
     } else {
         clearRunMode(AutoHideActive);
     }
@@ -187,18 +191,18 @@ void releaseLayeredWindowFunction()
 void prepareEarly(HINSTANCE)
 {
     LaunchOwnerWindow = MainWindow;
-    callHook(LifecycleHooksInUse.loadDirectoryChangeFunctions);
+    loadDirectoryChangeFunctions();
     loadInstallerFunctions();
     if (systemVersionCode() > 7 && !LayeredLibrary) {
         LayeredLibrary.reset(loadSystemLibrary("user32.dll"));
         LayeredWindowAttributes = LayeredLibrary.function<SetLayeredWindowAttributesFunction>("SetLayeredWindowAttributes");
     }
-    callHook(LifecycleHooksInUse.clearPopupMenuList);
+    clearPopupMenuList();
     clearHotKeySettings();
     deleteTabBackgrounds();
     createTabBackgrounds();
     if (SystemSettings.useCache != 0) {
-        callHook(LifecycleHooksInUse.loadCacheArchives);
+        loadCacheArchives();
     }
 }
 
@@ -208,7 +212,7 @@ void setDefaultSettings()
     // The two fields without a key come from the start-up checks, which ran before.
     InfoSettings.UseCache = SystemSettings.useCache;
     InfoSettings.OldWindows = systemVersionCode() < FirstModernVersionCode ? 1 : 0;
-    callHook(LifecycleHooksInUse.setLinkedLaunchDefaults);
+    setWithRunDefaults();
     InfoSettings.ExecuteVerifyDegitalTrust = 1;
     HMENU menu = GetMenu(MainWindow);
     if (menu != nullptr) {
@@ -238,14 +242,14 @@ void initialise()
     clearSettingsDocument();
     startSettingsRun();
     resetSaveReports();
-    callHook(LifecycleHooksInUse.stopExitWaiter);
+    stopTimerWaiter();
     clearItemStore();
     removeAllTabs(TabStrip.Window);
     releaseHotkeysAndHook(window);
     killMainWindowTimers(window);
     DragAcceptFiles(window, hasRunMode(ViewMode) ? FALSE : TRUE);
 
-    callHook(LifecycleHooksInUse.deferIconFetches);
+    deferIconFetches();
     if (loadSettingsDocument() == 1) {
         loadBindings(InfoBindings, InfoBindingCount);
         clampSavePeriod();
@@ -253,7 +257,7 @@ void initialise()
             applyCdRomOverrides();
         }
         const bool writtenByFirstVersion = InfoSettings.VersionMajor == 1 && InfoSettings.VersionMiner == 0;
-        loadOwnedLists();
+        loadOwnedLists(writtenByFirstVersion);
         if (hasRunMode(MobileMode)) {
             SavedStyle = InfoSettings.Style;
             InfoSettings.Style = 0;
@@ -264,15 +268,15 @@ void initialise()
         } else {
             restoreNormalPlacement(window);
         }
-        applyWindowAttributes(window, writtenByFirstVersion);
+        applyWindowAttributes(window);
     } else {
         addTab(TabStrip.Window, "Tab1", 0);
     }
 
-    callHook(LifecycleHooksInUse.updateScrollBar);
+    updateScrollRange();
     clearSettingsDocument();
     finishByMode(window);
-    callHook(LifecycleHooksInUse.startIconFetches);
+    startIconFetches();
     InfoSettings.VersionMajor = 1;
     InfoSettings.VersionMiner = 5;
 }

@@ -8,14 +8,24 @@
 #include "app/startup.h"
 #include "base/program_paths.h"
 #include "base/run_mode.h"
+#include "cache/cache_files.h"
+#include "cache/icon_fetcher.h"
 #include "launch/shortcut_installer.h"
 #include "model/item_files.h"
 #include "model/item_store.h"
+#include "popup/popup_menu_list.h"
+#include "schedule/startup_timer_list.h"
+#include "schedule/timer_waiter.h"
+#include "schedule/with_run_settings.h"
 #include "settings/ini.h"
 #include "settings/settings_tables.h"
 #include "settings/system_settings.h"
+#include "sync/tab_sync.h"
 #include "ui/grid_layout.h"
-#include "ui/grid_sources.h"
+#include "ui/main_window.h"
+#include "ui/notify_icon.h"
+#include "ui/render_buffers.h"
+#include "ui/window_states.h"
 #include "ui/style_records.h"
 #include "ui/style_settings.h"
 #include "ui/style_switching.h"
@@ -69,7 +79,7 @@ void rememberWindowPlace(HWND window)
     }
     // A window called up at the pointer is saved where it stood before.
     POINT leftTop{};
-    if (GridLinks.rememberedWindowPlace != nullptr && GridLinks.rememberedWindowPlace(&leftTop)) {
+    if (rememberedWindowPlace(&leftTop)) {
         rememberStylePlace(InfoSettings, InfoSettings.Style, leftTop.x, leftTop.y, Grid.Layout);
         return;
     }
@@ -143,9 +153,9 @@ bool saveAll()
 
     clearSettingsDocument();
     putInfoSettings();
-    callHook(LifecycleHooksInUse.saveStartupTimer);
-    callHook(LifecycleHooksInUse.saveLinkedLaunches);
-    callHook(LifecycleHooksInUse.savePopupMenuList);
+    saveStartupTimer();
+    saveWithRun();
+    savePopupMenuList();
     saveBindings(HotKeyBindings, HotKeyBindingCount);
     saveStyles(Styles);
     saveTabInfo();
@@ -153,7 +163,7 @@ bool saveAll()
 
     bool saved = writeSettingsFile(saveTarget());
     if (SystemSettings.useCache != 0) {
-        callHook(LifecycleHooksInUse.saveCacheArchives);
+        saveCacheArchives();
     }
     clearSettingsDocument();
     return saved;
@@ -178,16 +188,16 @@ void shutdown(HWND mainWindow, ShutdownCause cause)
 
     killMainWindowTimers(mainWindow);
     freeInstallerFunctions();
-    callHook(LifecycleHooksInUse.releaseGridResources);
+    releaseDrawing();
     releaseHotkeysAndHook(mainWindow);
-    callHook(LifecycleHooksInUse.stopAllTabSync);
-    callHook(LifecycleHooksInUse.freeDirectoryChangeFunctions);
-    callHook(LifecycleHooksInUse.stopIconFetches);
+    stopAllTabSync();
+    freeDirectoryChangeFunctions();
+    stopIconFetches();
     saveOrLetTheUserQuit(mainWindow);
-    callHook(LifecycleHooksInUse.stopExitWaiter);
+    stopTimerWaiter();
     clearItemStore();
-    callHook(LifecycleHooksInUse.destroyChildWindows);
-    callHook(LifecycleHooksInUse.removeNotifyIcon);
+    destroyMainChildWindows();
+    removeNotifyIcon(MainWindow);
     DestroyWindow(mainWindow);
     ShutdownRunning = false;
 }

@@ -2,7 +2,8 @@
 
 #include <commctrl.h>
 
-#include "app/lifecycle_hooks.h"
+#include "popup/hook_loader.h"
+#include "popup/hotkeys.h"
 #include "settings/settings_tables.h"
 #include "win/scoped_win.h"
 
@@ -15,8 +16,8 @@ void killMainWindowTimers(HWND window)
 
 void releaseHotkeysAndHook(HWND window)
 {
-    callHook(LifecycleHooksInUse.unregisterFileHotkeys);
-    callHook(LifecycleHooksInUse.unloadMouseHook);
+    unregisterLaunchHotKeys();
+    unloadHookLibrary();
     KillTimer(window, 1);
     UnregisterHotKey(window, MainHotKeyId);
     UnregisterHotKey(window, PopupMenuHotKeyId);

@@ -7,12 +7,9 @@
 #include "app/cache_hooks.h"
 #include "app/dialog_parts.h"
 #include "app/grid_parts.h"
-#include "app/hook_parts.h"
 #include "app/popup_parts.h"
 #include "app/run_windows.h"
-#include "app/schedule_parts.h"
 #include "app/startup.h"
-#include "app/sync_parts.h"
 #include "app/states_parts.h"
 #include "app/withrun_parts.h"
 
@@ -21,12 +18,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     installCacheHooks();
     installDialogParts();
     installGridParts();
-    installHookLibraryParts();
     installPopupParts();
-    installSyncParts();
     installStatesParts();
-    installScheduleParts();
-    installWithRunParts();
     StartupStages stages;
     stages.runWindows = runWindows;
     stages.afterWindows = runAfterWindows;

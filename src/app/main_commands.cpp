@@ -2,7 +2,7 @@
 
 #include "../resources/window_ids.h"
 #include "app/dialog_parts.h"
-#include "app/lifecycle_hooks.h"
+#include "app/window_timers.h"
 #include "app/schedule_parts.h"
 #include "app/withrun_parts.h"
 #include "cache/icon_commands.h"
@@ -40,7 +40,7 @@ void exitCommand(HWND window)
     PostMessageA(window, WM_CLOSE, 0, 0);
 }
 
-void openAutoShutdownDialog(HWND window) { openAutoShutdown(window, LifecycleHooksInUse.timerProcedure); }
+void openAutoShutdownDialog(HWND window) { openAutoShutdown(window, mainTimerProc); }
 
 // 1085 and Shift+B: the current tab's background.
 void tabBackgroundCommand(HWND window)

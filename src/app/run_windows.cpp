@@ -5,8 +5,8 @@
 #include "app/main_messages.h"
 #include "app/schedule_parts.h"
 #include "app/window_wiring.h"
-#include "base/hook_fill.h"
 #include "base/run_mode.h"
+#include "popup/popup_menu_list.h"
 #include "schedule/with_run_dialogs.h"
 #include "ui/layer_dialog.h"
 #include "ui/main_window.h"
@@ -75,7 +75,7 @@ int runWindows(HINSTANCE instance, const StartSwitches& switches)
         LayeredWindowAttributes(MainWindow, 0, 255, LWA_ALPHA);
     }
     askToEndEarlyAtShutdown();
-    callPart(LifecycleHooksInUse.installDefaultPopupMenu);
+    installDefaultPopupMenuList();
     initialise();
 
     startWithRunAtStart(MainWindow);

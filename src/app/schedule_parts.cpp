@@ -1,13 +1,10 @@
 #include "app/schedule_parts.h"
 
-#include "app/lifecycle_hooks.h"
-#include "base/hook_fill.h"
+#include "app/window_timers.h"
 #include "model/item_store.h"
 #include "popup/popup_commands.h"
 #include "schedule/startup_timer.h"
-#include "schedule/startup_timer_list.h"
 #include "schedule/timer_dialogs.h"
-#include "schedule/timer_waiter.h"
 #include "ui/after_dialog.h"
 
 namespace {
@@ -26,7 +23,7 @@ const ItemRecord* commandEntry()
 
 void startTimerOnWindow(HWND window, bool fromStartupSwitch)
 {
-    startStartupTimer(window, fromStartupSwitch, LifecycleHooksInUse.timerProcedure);
+    startStartupTimer(window, fromStartupSwitch, mainTimerProc);
 }
 
 bool runScheduleEntryCommand(HWND window, int command)
@@ -42,12 +39,4 @@ bool runScheduleEntryCommand(HWND window, int command)
     reserveEntryLaunch(window, target);
     refreshAfterDialog();
     return true;
-}
-
-void installScheduleParts()
-{
-    LifecycleHooks& lifecycle = LifecycleHooksInUse;
-    fillPart(lifecycle.stopExitWaiter, stopTimerWaiter);
-    fillPart(lifecycle.loadStartupTimer, loadStartupTimer);
-    fillPart(lifecycle.saveStartupTimer, saveStartupTimer);
 }

@@ -1,10 +1,8 @@
 #pragma once
-// Connects the timer and process-exit launches and the startup timer to start-up, saving
-// and shutdown; the startup timer's start and the reservation command of an entry.
+// The timer launches as the program uses them: the startup timer's start and the
+// reservation command of an entry.
 
 #include <windows.h>
-
-void installScheduleParts();
 
 // The startup timer on the main window (at start with "/startup"), served by the program's
 // timer procedure.

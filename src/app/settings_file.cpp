@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 #include "settings/ini.h"
+#include "win/scoped_win.h"
 
 namespace {
 constexpr char TemporarySuffix[] = ".tmp";  // the backup's second name, until it is moved
@@ -20,8 +21,9 @@ bool withSuffix(char (&out)[PathCapacity], const char* path, const char* suffix)
 // Writes the whole file and flushes it to the disk. A short write counts as a full disk.
 bool writeComplete(const char* path, const void* bytes, size_t size)
 {
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    ScopedKernelHandle file(
+        CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
         return false;
     }
     const char* next = static_cast<const char*>(bytes);
@@ -30,7 +32,7 @@ bool writeComplete(const char* path, const void* bytes, size_t size)
     while (ok && left > 0) {
         DWORD chunk = left > 0x40000000u ? 0x40000000u : static_cast<DWORD>(left);
         DWORD written = 0;
-        ok = WriteFile(file, next, chunk, &written, nullptr) != 0;
+        ok = WriteFile(file.get(), next, chunk, &written, nullptr) != 0;
         if (ok && written != chunk) {
             SetLastError(ERROR_DISK_FULL);
             ok = false;
@@ -38,9 +40,9 @@ bool writeComplete(const char* path, const void* bytes, size_t size)
         next += written;
         left -= written;
     }
-    ok = ok && FlushFileBuffers(file) != 0;
+    ok = ok && FlushFileBuffers(file.get()) != 0;
     DWORD error = GetLastError();
-    CloseHandle(file);
+    file.reset();  // closed before a failed file is deleted
     if (!ok) {
         DeleteFileA(path);
         SetLastError(error);

@@ -1,11 +1,30 @@
 #include "app/window_timers.h"
 
+#include <mmsystem.h>
+
 #include "app/lifecycle.h"
-#include "app/popup_parts.h"
+#include "popup/popup_launcher.h"
+#include "popup/wheel_press.h"
 #include "schedule/shutdown_commands.h"
 #include "schedule/startup_timer.h"
 #include "ui/render_grid.h"
 #include "ui/window_states.h"
+
+TIMERPROC MainTimerProcedure = mainTimerProc;
+
+namespace {
+WheelPress Wheel;
+
+// Timer 1: a long press of the wheel opens the popup launcher.
+void onWheelPollTimer(HWND window)
+{
+    if (wheelPressPoll(Wheel, GetKeyState(VK_MBUTTON) < 0, timeGetTime())) {
+        beginWheelOpen(Wheel);
+        openPopupLauncher(window);
+        endWheelOpen(Wheel);
+    }
+}
+}
 
 void CALLBACK mainTimerProc(HWND window, UINT, UINT_PTR id, DWORD)
 {

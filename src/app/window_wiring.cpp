@@ -1,16 +1,12 @@
 #include "app/window_wiring.h"
 
-#include "app/lifecycle_hooks.h"
 #include "app/main_commands.h"
-#include "app/window_timers.h"
-#include "base/hook_fill.h"
 #include "sync/sync_folder_drop.h"
 #include "sync/sync_now_dialog.h"
 #include "sync/sync_settings_dialog.h"
 #include "sync/tab_sync.h"
 #include "ui/after_dialog.h"
 #include "ui/command.h"
-#include "ui/main_window.h"
 #include "ui/tab_sync_control.h"
 
 namespace {
@@ -31,8 +27,4 @@ void wireMainWindow()
 {
     ProgramCommandsInUse = programCommands();
     TabSync = {isTabSyncing, startTabSync, stopTabSync, openSyncSettings, openSyncNow, offerSyncFolder};
-
-    LifecycleHooks& lifecycle = LifecycleHooksInUse;
-    fillPart(lifecycle.destroyChildWindows, destroyMainChildWindows);
-    fillPart(lifecycle.timerProcedure, mainTimerProc);
 }

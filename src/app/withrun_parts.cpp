@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include "app/lifecycle_hooks.h"
-#include "base/hook_fill.h"
 #include "popup/popup_commands.h"
 #include "schedule/shutdown_commands.h"
 #include "schedule/with_run_dialogs.h"
@@ -14,14 +12,6 @@
 namespace {
 constexpr int StartListCommand = 1052;
 constexpr int EndListCommand = 1053;
-}
-
-void installWithRunParts()
-{
-    LifecycleHooks& lifecycle = LifecycleHooksInUse;
-    fillPart(lifecycle.setLinkedLaunchDefaults, setWithRunDefaults);
-    fillPart(lifecycle.loadLinkedLaunches, loadWithRun);
-    fillPart(lifecycle.saveLinkedLaunches, saveWithRun);
 }
 
 bool runWithRunItemCommand(HWND window, int command)

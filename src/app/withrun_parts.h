@@ -1,10 +1,8 @@
 #pragma once
-// Connects the launches at start and at exit to start-up and the save cycle; the entry
-// commands of the two lists and the steps after the message loop.
+// The launches at start and at exit as the program uses them: the entry commands of the
+// two lists and the steps after the message loop.
 
 #include <windows.h>
-
-void installWithRunParts();
 
 // Commands 1052 and 1053 on the command's entry (the popup launcher's or the grid's); false
 // for any other command.

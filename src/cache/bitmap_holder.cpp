@@ -3,23 +3,25 @@
 #include "cache/bitmap_file.h"
 #include "cache/region_data.h"
 #include "cache/region_scan.h"
+#include "win/scoped_win.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace {
 // Reads the whole file with the Windows file functions; empty on failure.
 bool readFileBytes(const char* path, std::vector<uint8_t>& bytes)
 {
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    ScopedKernelHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
         return false;
     }
     DWORD high = 0;
-    DWORD size = GetFileSize(file, &high);
+    DWORD size = GetFileSize(file.get(), &high);
     bool ok = size != INVALID_FILE_SIZE && high == 0;
     if (ok) {
         try {
@@ -29,9 +31,7 @@ bool readFileBytes(const char* path, std::vector<uint8_t>& bytes)
         }
     }
     DWORD read = 0;
-    ok = ok && (size == 0 || (ReadFile(file, bytes.data(), size, &read, nullptr) && read == size));
-    CloseHandle(file);
-    return ok;
+    return ok && (size == 0 || (ReadFile(file.get(), bytes.data(), size, &read, nullptr) && read == size));
 }
 
 HRGN regionOfPixels(const PixelRows& pixels, uint32_t transparent)
@@ -75,13 +75,11 @@ void CBitmapDC::releaseBitmap()
     if (Bitmap != nullptr) {
         DeleteObject(Bitmap);
     }
-    std::free(BitmapInfo);
     if (MemoryDC != nullptr) {
         DeleteDC(MemoryDC);
     }
     FileHeader = {};
-    BitmapInfo = nullptr;
-    BitmapInfoSize = 0;
+    BitmapInfo.clear();
     Bitmap = nullptr;
     PreviousObject = nullptr;
     BitmapDesc = {};
@@ -118,29 +116,26 @@ int CBitmapDC::loadBitmapFile(const char* path)
         return 0;
     }
     std::memcpy(&FileHeader, file.data(), BitmapFileHeaderSize);
-    auto* info = static_cast<BITMAPINFO*>(std::malloc(layout.infoSize));
-    if (info == nullptr) {
+    std::vector<uint8_t> info;
+    try {
+        info.assign(file.data() + BitmapFileHeaderSize, file.data() + BitmapFileHeaderSize + layout.infoSize);
+    } catch (const std::bad_alloc&) {
         FileHeader = {};
         return 0;
     }
-    std::memcpy(info, file.data() + BitmapFileHeaderSize, layout.infoSize);
     void* bits = nullptr;
-    HBITMAP section = CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (section == nullptr || bits == nullptr) {
-        if (section != nullptr) {
-            DeleteObject(section);
-        }
-        std::free(info);
+    ScopedBitmap section(
+        CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(info.data()), DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!section || bits == nullptr) {
         FileHeader = {};
         return 0;
     }
     std::memcpy(bits, file.data() + layout.bitsOffset, static_cast<size_t>(layout.copyBytes()));
-    BitmapInfo = info;
-    BitmapInfoSize = layout.infoSize;
-    Bitmap = section;
+    BitmapInfo = std::move(info);
+    Bitmap = section.release();
     Bits = static_cast<uint8_t*>(bits);
     TopDown = layout.height < 0;
-    GetObjectA(section, sizeof BitmapDesc, &BitmapDesc);
+    GetObjectA(Bitmap, sizeof BitmapDesc, &BitmapDesc);
     if (std::strlen(path) < sizeof SourcePath) {
         std::strcpy(SourcePath, path);
     }
@@ -244,12 +239,11 @@ HRGN CBitmapRgnDC::copyRegion() const
     if (Region == nullptr) {
         return nullptr;
     }
-    HRGN copy = CreateRectRgn(0, 0, 0, 0);
-    if (copy != nullptr && CombineRgn(copy, Region, nullptr, RGN_COPY) == ERROR) {
-        DeleteObject(copy);
+    ScopedGdiObject<HRGN> copy(CreateRectRgn(0, 0, 0, 0));
+    if (!copy || CombineRgn(copy.get(), Region, nullptr, RGN_COPY) == ERROR) {
         return nullptr;
     }
-    return copy;
+    return copy.release();
 }
 
 HRGN regionFromData(const uint8_t* data, size_t size)
@@ -291,13 +285,10 @@ HRGN regionFromBitmap(HBITMAP bitmap)
         RGBQUAD colours[256];
     } header = {};
     header.info = dibInfo(pixels.width, pixels.height, desc.bmBitsPixel);
-    HDC dc = CreateCompatibleDC(nullptr);
-    int lines = dc != nullptr ? GetDIBits(dc, bitmap, 0, static_cast<UINT>(pixels.height), bits.data(),
-                                          &header.info, DIB_RGB_COLORS)
-                              : 0;
-    if (dc != nullptr) {
-        DeleteDC(dc);
-    }
+    ScopedMemoryDc dc(CreateCompatibleDC(nullptr));
+    int lines = dc ? GetDIBits(dc.get(), bitmap, 0, static_cast<UINT>(pixels.height), bits.data(), &header.info,
+                               DIB_RGB_COLORS)
+                   : 0;
     if (lines == 0) {
         return nullptr;
     }

@@ -4,9 +4,10 @@
 
 #include <windows.h>
 
-#include "base/text.h"
-
 #include <cstdint>
+#include <vector>
+
+#include "base/text.h"
 
 class CBitmapDC {
 public:
@@ -27,8 +28,7 @@ public:
     bool hasBitmap() const { return Bitmap != nullptr; }
 
     BITMAPFILEHEADER FileHeader = {};
-    BITMAPINFO* BitmapInfo = nullptr;  // header and colour table as in the file
-    uint32_t BitmapInfoSize = 0;
+    std::vector<uint8_t> BitmapInfo;   // header and colour table as in the file
     HBITMAP Bitmap = nullptr;
     HGDIOBJ PreviousObject = nullptr;  // what MemoryDC held before Bitmap was selected
     BITMAP BitmapDesc = {};

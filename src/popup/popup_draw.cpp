@@ -9,6 +9,7 @@
 #include "popup/popup_launcher.h"
 #include "settings/settings_tables.h"
 #include "ui/gradient_draw.h"
+#include "win/scoped_win.h"
 
 namespace {
 constexpr int IconColumn = 18;  // the grey column the icons sit on
@@ -57,9 +58,8 @@ bool prepareBuffer(HDC target, int width, int height)
     Buffer.Width = 2 * width;
     Buffer.Height = 2 * height;
     RECT top = {0, 0, Buffer.Width, height};
-    HBRUSH grey = CreateSolidBrush(LightGrey);
-    FillRect(Buffer.Dc, &top, grey);
-    DeleteObject(grey);
+    ScopedGdiObject<HBRUSH> grey(CreateSolidBrush(LightGrey));
+    FillRect(Buffer.Dc, &top, grey.get());
     drawGradient(Buffer.Dc, 0, 0, IconColumn, height, ColumnStart, ColumnEnd, false);
     return true;
 }
@@ -217,9 +217,8 @@ bool measurePopupItem(MEASUREITEMSTRUCT* item)
         GetTextExtentPoint32A(PopupLauncher.MeasureDc, text, static_cast<int>(std::strlen(text)), &size);
     } else {
         ItemFont font;
-        HDC dc = GetDC(nullptr);
-        size = textExtent(dc, font.font(), text);
-        ReleaseDC(nullptr, dc);
+        ScopedWindowDc screen(nullptr);
+        size = textExtent(screen.get(), font.font(), text);
     }
     item->itemWidth = static_cast<UINT>(size.cx + 10);
     item->itemHeight = static_cast<UINT>(GetSystemMetrics(SM_CYSMICON) + 4);

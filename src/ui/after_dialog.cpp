@@ -8,8 +8,8 @@
 
 void refreshAfterDialog()
 {
-    if (GridLinks.showLayer != nullptr) {
-        GridLinks.showLayer();
+    if (GridWindowSideInUse.showLayer != nullptr) {
+        GridWindowSideInUse.showLayer();
     }
     redrawGrid();
     if (MainWindow != nullptr) {

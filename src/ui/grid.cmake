@@ -21,7 +21,7 @@ zelk_library(zelk_ui_grid SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/after_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/style_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_tooltips.cpp
-  DEPS zelk_ui_grid_core zelk_model_core zelk_cache zelk_win)
+  DEPS zelk_ui_grid_core zelk_ui_tabs zelk_model zelk_paths zelk_cache zelk_win)
 if(ZELK_WINDOWS)
   target_link_libraries(zelk_ui_grid PUBLIC comctl32 imm32)
 endif()

@@ -10,6 +10,7 @@
 #include "ui/render_grid.h"
 #include "ui/style_apply.h"
 #include "ui/style_switching.h"
+#include "ui/tab_strip.h"
 #include "win/program_windows.h"
 #include "win/show_message.h"
 
@@ -59,7 +60,7 @@ void removeCellTools(HWND window, HWND tooltip)
 
 bool statusBarAtBottom()
 {
-    HWND status = gridWindow(GridLinks.StatusBar);
+    HWND status = MainChildren.StatusBar;
     if (status == nullptr) {
         return true;
     }
@@ -69,11 +70,11 @@ bool statusBarAtBottom()
 int gridTop()
 {
     int top = 0;
-    HWND strip = gridWindow(GridLinks.TabStrip);
+    HWND strip = TabStrip.Window;
     if (strip != nullptr && IsWindowEnabled(strip)) {
         top += TabStripBand;
     }
-    HWND status = gridWindow(GridLinks.StatusBar);
+    HWND status = MainChildren.StatusBar;
     if (status != nullptr && IsWindowEnabled(status) && !statusBarAtBottom()) {
         top += statusBarClientHeightOf(status);
     }
@@ -86,14 +87,14 @@ bool isPointerOverGrid()
     if (!GetCursorPos(&pointer)) {
         return true;
     }
-    HWND layer = gridWindow(GridLinks.Layer);
+    HWND layer = LayerDialog;
     RECT layerRect;
     if (InfoSettings.LayerShow != 0 && shown(layer) && GetWindowRect(layer, &layerRect) &&
         PtInRect(&layerRect, pointer)) {
         return true;
     }
-    return !pointerInVerticalSpan(gridWindow(GridLinks.TabStrip), pointer.y) &&
-           !pointerInVerticalSpan(gridWindow(GridLinks.StatusBar), pointer.y);
+    return !pointerInVerticalSpan(TabStrip.Window, pointer.y) &&
+           !pointerInVerticalSpan(MainChildren.StatusBar, pointer.y);
 }
 
 void selectCellAt(HWND window, int x, int y)
@@ -169,7 +170,7 @@ bool onNavigationKey(HWND window, WPARAM key)
 
 void registerCellTools(HWND window)
 {
-    HWND tooltip = gridWindow(GridLinks.Tooltip);
+    HWND tooltip = MainChildren.Tooltip;
     if (tooltip == nullptr || window == nullptr) {
         return;
     }

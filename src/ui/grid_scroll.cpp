@@ -4,10 +4,11 @@
 
 #include "ui/grid_sources.h"
 #include "ui/render_grid.h"
+#include "win/program_windows.h"
 
 namespace {
 
-HWND scrollBar() { return gridWindow(GridLinks.ScrollBar); }
+HWND scrollBar() { return MainChildren.ScrollBar; }
 
 // Whether the bar shows this range already: setting it again would only draw the bar anew
 // (a tab switch between tabs of the same size keeps the range).
@@ -120,7 +121,7 @@ int32_t entryIndexAt(int32_t column, int32_t row)
 
 void showGridMove(HWND window)
 {
-    HWND tooltip = gridWindow(GridLinks.Tooltip);
+    HWND tooltip = MainChildren.Tooltip;
     if (tooltip != nullptr) {
         SendMessageA(tooltip, TTM_POP, 0, 0);
     }

@@ -1,17 +1,18 @@
 #pragma once
-// What the grid's drawing and input need from the rest of the program: the windows, the
-// current tab and its entries, drawable icons, the tab's background picture, the layer
-// view and a few system facts. The program's wiring (app/grid_parts.h) connects these to the
-// real owners; tests put small fakes in. A member left empty counts as "nothing there".
+// What the grid draws from: the current tab of the tab strip, its entries in the item store
+// and their drawable icons in the icon caches, the tab's background picture. The windows
+// are read where they are owned (win/program_windows.h, TabStrip). GridWindowSide holds the
+// few things above the grid that it must ask or tell.
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 
 struct ItemRecord;
 struct TabDrawSettings;
 
-// A drawable icon of an entry; the grid hands it back through releaseIcon after drawing.
+// A drawable icon of an entry; the grid hands it back through releaseCellIcon after drawing.
 struct CellIcon {
     HICON Icon = nullptr;
     HBITMAP Colour = nullptr;
@@ -29,57 +30,37 @@ struct BackgroundPicture {
     HRGN Region = nullptr;  // owned by the holder, never deleted by the grid
 };
 
-struct GridSources {
-    HWND* MainWindow = nullptr;
-    HWND* StatusBar = nullptr;
-    HWND* ScrollBar = nullptr;
-    HWND* Tooltip = nullptr;
-    HWND* TabStrip = nullptr;
-    HWND* Layer = nullptr;
-    HMENU* MenuBar = nullptr;  // the standard style's menu
-
-    int32_t (*currentTab)() = nullptr;  // -1: no tab
-    int32_t (*entryCount)(int32_t tab) = nullptr;
-    TabDrawSettings* (*drawSettings)(int32_t tab) = nullptr;
-    // Name of a tab (31-byte buffer); false when there is none.
-    bool (*tabName)(int32_t tab, char* name, size_t capacity) = nullptr;
-    const ItemRecord* (*entry)(int32_t tab, int32_t index) = nullptr;
-    // False when the tab has no entry at that index (the cell stays empty).
-    bool (*displayIcon)(int32_t tab, int32_t index, bool small, CellIcon* icon) = nullptr;
-    void (*releaseIcon)(CellIcon* icon) = nullptr;
-    // False when the tab has no usable bitmap. With wantRegion the holder makes its
-    // region when it has none.
-    bool (*backgroundPicture)(int32_t tab, bool wantRegion, BackgroundPicture* picture) = nullptr;
-
-    // The layer view: where the cursor's icon must be drawn to line up with it (grid
-    // coordinates; false while the view is not in use or hidden), and its update after
-    // the icons changed.
+// The parts of the window that sit above the grid: the layer view, the remembered window
+// place and the program's timer procedure. app fills them once; an empty member counts as
+// "nothing there".
+struct GridWindowSide {
+    // Where the cursor's icon must be drawn to line up with the layer view (grid
+    // coordinates); false while the view is not in use or hidden.
     bool (*layerIconPlace)(POINT* clientPlace) = nullptr;
+    // The layer view's update after the icons changed.
     void (*updateLayer)() = nullptr;
     // Draws, shows and places the layer view when it may be used (after a dialog).
     void (*showLayer)() = nullptr;
     // Left and top of the remembered window rectangle (window states); false: ask the window.
     bool (*rememberedWindowPlace)(POINT* leftTop) = nullptr;
-    // Client area of exactly width x height (the main window's own sizing rule).
-    void (*setClientSize)(HWND window, int width, int height) = nullptr;
-    void (*markSettingsChanged)() = nullptr;
-    // Lets the tab strip's next WM_ERASEBKGND through (it suppresses erasing otherwise).
-    void (*eraseTabStripNext)() = nullptr;
     // The program's one timer procedure, which sends timer 2 of the tab strip back to
     // onDesktopRedrawTimer; empty: the grid's own procedure serves the timer.
     TIMERPROC* timerProcedure = nullptr;
-
-    // An absolute path from a relative one (CD-ROM starts show it in the status bar).
-    bool (*resolveRelative)(const char* relative, char* absolute) = nullptr;
 };
-extern GridSources GridLinks;
+extern GridWindowSide GridWindowSideInUse;
 
-// The handle behind a member, or none.
-inline HWND gridWindow(HWND* member) { return member != nullptr ? *member : nullptr; }
-
-// The current tab, -1 when there is none or nothing tells it.
+// The current tab, -1 when there is none (or no tab strip).
 int32_t gridCurrentTab();
 // Entries of the current tab (0 without a tab).
 int32_t gridEntryCount();
 // Drawing settings of the current tab, null without a tab.
 TabDrawSettings* gridDrawSettings();
+// Name of a tab into a buffer of `capacity` bytes; false when there is none.
+bool gridTabName(int32_t tab, char* name, size_t capacity);
+// The drawable icon of an entry; false when the tab has no entry at that index (the cell
+// stays empty). Released with releaseCellIcon before the next one is asked for.
+bool cellIconOf(int32_t tab, int32_t index, bool small, CellIcon* icon);
+void releaseCellIcon(CellIcon* icon);
+// The tab's background picture; false when the tab has no usable bitmap. With wantRegion
+// the holder makes its region when it has none.
+bool tabBackgroundPicture(int32_t tab, bool wantRegion, BackgroundPicture* picture);

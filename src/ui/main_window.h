@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "win/client_size.h"
+#include "win/program_windows.h"
+
 constexpr char MainWindowClassName[] = "ZELK_WINC";
 constexpr int MainWindowLeft = 30;
 constexpr int MainWindowTop = 30;
@@ -17,19 +20,6 @@ constexpr int ScrollBarTop = 30;
 constexpr int ScrollBarWidth = 18;
 constexpr int ScrollBarHeight = 300;
 constexpr int TabStripHeight = 30;
-
-// Child windows of the main window (the tab strip is TabStrip.Window, model/tabs.h).
-struct MainWindowChildren {
-    HWND StatusBar = nullptr;
-    HWND Tooltip = nullptr;
-    HWND ScrollBar = nullptr;
-    HMENU MenuBar = nullptr;
-    // The menu item under the pointer, kept for the popup launcher (WM_MENUSELECT).
-    uint16_t HighlightedMenuItem = 0;
-    // Last pointer position seen by WM_MOUSEMOVE (client coordinates), for cell tooltips.
-    POINT LastPointer = {0, 0};
-};
-extern MainWindowChildren MainChildren;
 
 // What an automatic-shutdown request (0x8001..0x8005) asked for; read after the message loop.
 struct ShutdownRequest {
@@ -43,10 +33,6 @@ extern ShutdownRequest PendingShutdown;
 // Registers "ZELK_WINC" with the program's window procedure and creates the window (title
 // by run mode); nullptr on failure.
 HWND createMainWindow(HINSTANCE instance, WNDPROC procedure);
-
-// Client area of exactly width x height: a first SetWindowPos to that size, then a second
-// one corrected by what the frame took. A negative height does nothing.
-void setClientSize(HWND window, int width, int height);
 
 // Height of the status bar's client area (0 without a status bar).
 int statusBarClientHeight();

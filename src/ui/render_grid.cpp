@@ -10,7 +10,9 @@
 #include "ui/grid_sources.h"
 #include "ui/render_buffers.h"
 #include "ui/render_placement.h"
+#include "ui/tab_strip.h"
 #include "win/system_calls.h"
+#include "win/program_windows.h"
 #include "win/scoped_win.h"
 
 namespace {
@@ -51,14 +53,14 @@ POINT screenOriginOfGrid()
 {
     POINT origin = {0, 0};
     RECT rect;
-    if (GetWindowRect(gridWindow(GridLinks.MainWindow), &rect)) {
+    if (GetWindowRect(MainWindow, &rect)) {
         origin = {rect.left, rect.top};
     }
-    HWND strip = gridWindow(GridLinks.TabStrip);
+    HWND strip = TabStrip.Window;
     if (strip != nullptr && IsWindowVisible(strip) && GetWindowRect(strip, &rect)) {
         origin = {rect.left, rect.bottom};
     }
-    HWND status = gridWindow(GridLinks.StatusBar);
+    HWND status = MainChildren.StatusBar;
     if (status != nullptr && IsWindowVisible(status) && !statusBarAtBottom() && GetWindowRect(status, &rect)) {
         origin = {rect.left, rect.bottom};
     }
@@ -79,7 +81,7 @@ void drawBackgroundPicture(HDC dc, int32_t tab, const TabDrawSettings& draw, int
 {
     BackgroundPicture picture;
     const bool wantRegion = draw.TabUseBitmapRgn != 0;
-    if (GridLinks.backgroundPicture == nullptr || !GridLinks.backgroundPicture(tab, wantRegion, &picture) ||
+    if (!tabBackgroundPicture(tab, wantRegion, &picture) ||
         picture.Dc == nullptr || picture.Width <= 0 || picture.Height <= 0) {
         return;
     }
@@ -212,8 +214,8 @@ void CALLBACK onDesktopRedrawTick(HWND strip, UINT, UINT_PTR, DWORD)
 
 TIMERPROC desktopTimerProcedure()
 {
-    if (GridLinks.timerProcedure != nullptr && *GridLinks.timerProcedure != nullptr) {
-        return *GridLinks.timerProcedure;
+    if (GridWindowSideInUse.timerProcedure != nullptr && *GridWindowSideInUse.timerProcedure != nullptr) {
+        return *GridWindowSideInUse.timerProcedure;
     }
     return onDesktopRedrawTick;
 }
@@ -293,13 +295,13 @@ void drawGridSelection(HDC dc, const TabDrawSettings* draw, const GridState& gri
 void drawCellIcon(HDC dc, int32_t tab, const TabDrawSettings* draw, const GridState& grid, int32_t column,
                   int32_t row)
 {
-    if (tab < 0 || GridLinks.displayIcon == nullptr) {
+    if (tab < 0) {
         return;
     }
     const GridLayout& layout = grid.Layout;
     const int size = iconSizeForCell(layout.CellWidth);
     CellIcon icon;
-    if (!GridLinks.displayIcon(tab, entryIndexAt(grid, column, row), size == 16, &icon)) {
+    if (!cellIconOf(tab, entryIndexAt(grid, column, row), size == 16, &icon)) {
         return;
     }
     const bool direct = InfoSettings.UseCache != 0 && InfoSettings.OldWindows != 0;
@@ -313,7 +315,7 @@ void drawCellIcon(HDC dc, int32_t tab, const TabDrawSettings* draw, const GridSt
         POINT layerPlace;
         if (column != grid.Cursor.Column || row != grid.Cursor.Row) {
             drawIconAt(dc, icon, iconX, iconY, size, direct);
-        } else if (GridLinks.layerIconPlace != nullptr && GridLinks.layerIconPlace(&layerPlace)) {
+        } else if (GridWindowSideInUse.layerIconPlace != nullptr && GridWindowSideInUse.layerIconPlace(&layerPlace)) {
             drawIconAt(dc, icon, layerPlace.x, layerPlace.y, size, direct);
         } else if (direct) {
             drawIconAt(dc, icon, iconX - 2, iconY - 2, size, true);
@@ -322,9 +324,7 @@ void drawCellIcon(HDC dc, int32_t tab, const TabDrawSettings* draw, const GridSt
             drawIconAt(dc, icon, iconX - 2, iconY - 2, size, false);
         }
     }
-    if (GridLinks.releaseIcon != nullptr) {
-        GridLinks.releaseIcon(&icon);
-    }
+    releaseCellIcon(&icon);
 }
 
 void drawGridIcons(HDC dc, int32_t tab, const TabDrawSettings* draw, const GridState& grid)
@@ -415,8 +415,8 @@ void redrawGrid()
     } while (RedrawPending.exchange(false));
     leaveRedraw();
     // A shown layer view follows the selection and the picture.
-    if (GridLinks.updateLayer != nullptr) {
-        GridLinks.updateLayer();
+    if (GridWindowSideInUse.updateLayer != nullptr) {
+        GridWindowSideInUse.updateLayer();
     }
 }
 
@@ -430,8 +430,8 @@ void refreshIcons(bool updateLayer)
         composeGrid();
     }
     leaveRedraw();
-    if (updateLayer && GridLinks.updateLayer != nullptr) {
-        GridLinks.updateLayer();
+    if (updateLayer && GridWindowSideInUse.updateLayer != nullptr) {
+        GridWindowSideInUse.updateLayer();
     }
 }
 
@@ -467,7 +467,7 @@ void paintGrid(HWND window)
 
 void setDesktopRedrawTimer(bool on)
 {
-    HWND strip = gridWindow(GridLinks.TabStrip);
+    HWND strip = TabStrip.Window;
     if (strip == nullptr || on == DesktopTimerRunning) {
         return;
     }
@@ -482,7 +482,7 @@ void setDesktopRedrawTimer(bool on)
 void onDesktopRedrawTimer(HWND)
 {
     redrawGrid();
-    HWND main = gridWindow(GridLinks.MainWindow);
+    HWND main = MainWindow;
     if (main != nullptr) {
         InvalidateRect(main, nullptr, FALSE);
     }

@@ -76,15 +76,14 @@ bool drawLayerImage(LayerImageState& state, HWND layer, void (*placeLayer)(HWND 
     fillWithKey(state.Image->MemoryDC);
     const int32_t tab = gridCurrentTab();
     CellIcon icon;
-    const bool hasIcon = tab >= 0 && GridLinks.displayIcon != nullptr &&
-                         GridLinks.displayIcon(tab, cursorEntryIndex(Grid), false, &icon);
+    const bool hasIcon = tab >= 0 && cellIconOf(tab, cursorEntryIndex(Grid), false, &icon);
     if (hasIcon && !icon.Missing) {
         drawIconPicture(state, layer, icon);
     } else {
         refreshRegion(state, layer);
     }
-    if (hasIcon && GridLinks.releaseIcon != nullptr) {
-        GridLinks.releaseIcon(&icon);
+    if (hasIcon) {
+        releaseCellIcon(&icon);
     }
     if (layer != nullptr) {
         InvalidateRect(layer, nullptr, FALSE);

@@ -7,6 +7,8 @@
 #include "base/run_mode.h"
 #include "base/text.h"
 #include "model/item_record.h"
+#include "model/item_store.h"
+#include "model/path_relative.h"
 #include "model/tab_record.h"
 #include "settings/settings_tables.h"
 #include "ui/gradient_draw.h"
@@ -64,9 +66,11 @@ void drawSmallIcon(HDC dc, const CellIcon& icon, int x, int y)
 void statusPath(const ItemRecord& entry, char (&text)[PathCapacity])
 {
     copyText(text, sizeof text, entry.FilePath);
-    if (hasRunMode(OnCdRomDrive) && entry.Relative[0] != '\0' && GridLinks.resolveRelative != nullptr) {
+    if (hasRunMode(OnCdRomDrive) && entry.Relative[0] != '\0') {
         char absolute[PathCapacity] = {};
-        if (GridLinks.resolveRelative(entry.Relative, absolute)) {
+        char fileName[PathCapacity] = {};
+        resolveRelativePath(entry.Relative, absolute, fileName);
+        if (absolute[0] != '\0') {
             copyText(text, sizeof text, absolute);
         }
     }
@@ -95,9 +99,9 @@ void drawStatusEntry(HDC dc, const RECT& rect)
     drawStatusBackground(dc, rect);
     const int32_t tab = gridCurrentTab();
     const int32_t index = cursorEntryIndex();
-    const ItemRecord* entry = tab >= 0 && GridLinks.entry != nullptr ? GridLinks.entry(tab, index) : nullptr;
+    const ItemRecord* entry = tab >= 0 ? itemAt(tab, index) : nullptr;
     CellIcon icon;
-    if (entry == nullptr || GridLinks.displayIcon == nullptr || !GridLinks.displayIcon(tab, index, true, &icon)) {
+    if (entry == nullptr || !cellIconOf(tab, index, true, &icon)) {
         return;
     }
     {
@@ -121,9 +125,7 @@ void drawStatusEntry(HDC dc, const RECT& rect)
         }
         TextOutA(dc, x, mid - size.cy / 2, text, static_cast<int>(std::strlen(text)));
     }
-    if (GridLinks.releaseIcon != nullptr) {
-        GridLinks.releaseIcon(&icon);
-    }
+    releaseCellIcon(&icon);
 }
 
 void drawStatusTab(HDC dc, const RECT& rect)
@@ -134,7 +136,7 @@ void drawStatusTab(HDC dc, const RECT& rect)
     drawStatusBackground(dc, rect);
     const int32_t tab = gridCurrentTab();
     char name[TabNameShown + 1] = {};
-    if (tab < 0 || GridLinks.tabName == nullptr || !GridLinks.tabName(tab, name, sizeof name)) {
+    if (tab < 0 || !gridTabName(tab, name, sizeof name)) {
         return;
     }
     SIZE size;

@@ -39,8 +39,8 @@ void moveStatusBar(HWND bar)
     SetWindowPos(window, order, 0, 0, width + 1, height, SWP_NOMOVE | SWP_NOACTIVATE);
     SetWindowPos(window, order, 0, 0, width, height, SWP_NOMOVE | SWP_NOACTIVATE);
     // The layer view follows the window's new layout.
-    if (GridLinks.showLayer != nullptr) {
-        GridLinks.showLayer();
+    if (GridWindowSideInUse.showLayer != nullptr) {
+        GridWindowSideInUse.showLayer();
     }
 }
 

@@ -9,7 +9,10 @@
 #include "ui/render_grid.h"
 #include "ui/style_records.h"
 #include "ui/style_switching.h"
+#include "ui/tab_strip.h"
 #include "ui/window_place.h"
+#include "win/client_size.h"
+#include "win/program_windows.h"
 
 namespace {
 
@@ -50,22 +53,20 @@ void layOutStandard(HWND main, HWND status)
 {
     changeStyleBits(main, CaptionStyles, 0);
     changeStyleBits(status, CCS_BOTTOM, 0);
-    showChild(gridWindow(GridLinks.TabStrip), true, true);
+    showChild(TabStrip.Window, true, true);
     showChild(status, true, true);
-    HWND scrollBar = gridWindow(GridLinks.ScrollBar);
+    HWND scrollBar = MainChildren.ScrollBar;
     if (scrollBar != nullptr) {
         ShowWindow(scrollBar, SW_SHOW);
     }
     if (main != nullptr) {
-        SetMenu(main, GridLinks.MenuBar != nullptr ? *GridLinks.MenuBar : nullptr);
+        SetMenu(main, MainChildren.MenuBar);
         SetWindowPos(main, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     }
     Grid.Layout = StandardGridLayout;
     Grid.Cursor = GridCursor{0, 0};
-    if (main != nullptr && GridLinks.setClientSize != nullptr) {
-        GridLinks.setClientSize(main, StandardClientWidth, clientHeightOf(status) + StandardClientHeight);
-    }
     if (main != nullptr) {
+        setClientSize(main, StandardClientWidth, clientHeightOf(status) + StandardClientHeight);
         SetWindowPos(main, topMostOrder(), 0, 0, 0, 0, ZOrderOnly);
     }
 }
@@ -73,8 +74,8 @@ void layOutStandard(HWND main, HWND status)
 void layOutUserStyle(HWND main, HWND status, int32_t style, int32_t statusBarBottom, int workAreaRight)
 {
     changeStyleBits(main, 0, CaptionStyles);
-    showChild(gridWindow(GridLinks.TabStrip), false, false);
-    HWND scrollBar = gridWindow(GridLinks.ScrollBar);
+    showChild(TabStrip.Window, false, false);
+    HWND scrollBar = MainChildren.ScrollBar;
     if (scrollBar != nullptr) {
         ShowWindow(scrollBar, SW_HIDE);
     }
@@ -114,15 +115,10 @@ void renewGridPicture(HWND main, HWND status)
     if (Grid.Scroll.Enabled) {
         setScrollPosition(0);
     }
-    if (GridLinks.markSettingsChanged != nullptr) {
-        GridLinks.markSettingsChanged();
-    }
     redrawGrid();
-    HWND strip = gridWindow(GridLinks.TabStrip);
+    HWND strip = TabStrip.Window;
     if (strip != nullptr) {
-        if (GridLinks.eraseTabStripNext != nullptr) {
-            GridLinks.eraseTabStripNext();
-        }
+        TabStrip.EraseNext = true;
         InvalidateRect(strip, nullptr, TRUE);
     }
     if (main != nullptr) {
@@ -138,8 +134,8 @@ int32_t applyStyle(int32_t style, int32_t statusBarBottom)
 {
     RECT workArea = {};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
-    HWND main = gridWindow(GridLinks.MainWindow);
-    HWND status = gridWindow(GridLinks.StatusBar);
+    HWND main = MainWindow;
+    HWND status = MainChildren.StatusBar;
     if (style == 0) {
         layOutStandard(main, status);
     } else if (styleByNumber(Styles, style) != nullptr) {
@@ -154,10 +150,10 @@ void switchStyle(int32_t style, int32_t statusBarBottom)
     if (style < 0) {
         return;
     }
-    HWND main = gridWindow(GridLinks.MainWindow);
+    HWND main = MainWindow;
     POINT place = {0, 0};
     RECT rect;
-    if (GridLinks.rememberedWindowPlace == nullptr || !GridLinks.rememberedWindowPlace(&place)) {
+    if (GridWindowSideInUse.rememberedWindowPlace == nullptr || !GridWindowSideInUse.rememberedWindowPlace(&place)) {
         if (main != nullptr && GetWindowRect(main, &rect)) {
             place = {rect.left, rect.top};
         }
@@ -175,7 +171,7 @@ void switchStyle(int32_t style, int32_t statusBarBottom)
 void switchToStyle(int style)
 {
     switchStyle(style, InfoSettings.StatusBarBottom);
-    HWND main = gridWindow(GridLinks.MainWindow);
+    HWND main = MainWindow;
     if (main != nullptr) {
         keepInWorkArea(main);
     }

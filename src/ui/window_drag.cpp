@@ -10,6 +10,7 @@
 #include "ui/window_states.h"
 #include "settings/settings_tables.h"
 #include "win/system_calls.h"
+#include "win/program_windows.h"
 
 DragState WindowDrag;
 
@@ -65,7 +66,7 @@ void moveBackgroundBitmap(int dx, int dy)
     draw->TabUseBitmapAlpha = 0;
     redrawGrid();
     draw->TabUseBitmapAlpha = translucent;
-    HWND main = gridWindow(GridLinks.MainWindow);
+    HWND main = MainWindow;
     if (main != nullptr) {
         InvalidateRect(main, nullptr, FALSE);
     }

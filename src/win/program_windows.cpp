@@ -3,3 +3,4 @@
 HINSTANCE ProgramInstance = nullptr;
 HWND MainWindow = nullptr;
 HWND LayerDialog = nullptr;
+MainWindowChildren MainChildren;

@@ -6,6 +6,7 @@
 
 #include "base/message_lines.h"
 #include "base/text.h"
+#include "win/scoped_win.h"
 #include "win/system_calls.h"
 
 namespace {
@@ -44,18 +45,11 @@ void breakForScreen(HWND owner, const char* text, char* broken)
     if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
         return;
     }
-    HDC dc = CreateCompatibleDC(nullptr);
-    HFONT font = CreateFontIndirectA(&metrics.lfMessageFont);
-    if (dc != nullptr && font != nullptr) {
-        HGDIOBJ previous = SelectObject(dc, font);
-        breakLongLines(text, broken, BrokenTextCapacity, widestLine(owner), widthInFont, dc);
-        SelectObject(dc, previous);
-    }
-    if (font != nullptr) {
-        DeleteObject(font);
-    }
-    if (dc != nullptr) {
-        DeleteDC(dc);
+    ScopedMemoryDc dc(CreateCompatibleDC(nullptr));
+    ScopedFont font(CreateFontIndirectA(&metrics.lfMessageFont));
+    if (dc && font) {
+        ScopedSelection selected(dc.get(), font.get());
+        breakLongLines(text, broken, BrokenTextCapacity, widestLine(owner), widthInFont, dc.get());
     }
 }
 }

@@ -1,17 +1,18 @@
-# Initialisation, saving and shutdown: the popup-menu migration (also natively), the
-# crash-safe settings file, the whole cycle against a real window, and a save probe that
-# the crash test kills at random moments.
+# Initialisation, saving and shutdown: the crash-safe settings file, the whole cycle
+# against a real window with the real owners of the state, and a save probe that the
+# crash test kills at random moments.
 set(here ${CMAKE_CURRENT_LIST_DIR})
-zelk_test(lifecycle_core_tests CORE SOURCES
-  ${here}/lifecycle_migration_test.cpp
-  DEPS zelk_lifecycle_core)
-
 zelk_test(lifecycle_tests RESOURCES SOURCES
   ${here}/lifecycle_fixture.cpp
   ${here}/lifecycle_test.cpp
+  ${here}/lifecycle_shutdown_test.cpp
   ${here}/lifecycle_settings_file_test.cpp
   ${here}/lifecycle_safety_test.cpp
   DEPS zelk_lifecycle)
+# The hook library's stand-in that loads but never sets a hook: nothing system-wide.
+if(ZELK_WINDOWS)
+  add_dependencies(lifecycle_tests fake_hook_refusing)
+endif()
 
 zelk_test(lifecycle_crash_tests SOURCES
   ${here}/lifecycle_crash_test.cpp

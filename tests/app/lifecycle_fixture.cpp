@@ -5,35 +5,50 @@
 #include <cstring>
 
 #include "app/lifecycle.h"
+#include "app/lifecycle_window.h"
 #include "app/settings_guard.h"
 #include "app/startup.h"
 #include "base/program_paths.h"
 #include "base/run_mode.h"
+#include "cache/cache_store.h"
 #include "model/item_store.h"
+#include "model/tab_record.h"
+#include "popup/hook_loader.h"
+#include "popup/hotkeys.h"
+#include "popup/popup_menu_list.h"
+#include "schedule/startup_timer_list.h"
+#include "schedule/timer_waiter.h"
+#include "schedule/with_run_lists.h"
 #include "settings/ini.h"
 #include "settings/settings_tables.h"
 #include "settings/system_settings.h"
+#include "support/restore_globals.h"
 #include "support/test_files.h"
+#include "sync/tab_sync.h"
 #include "support/test_system.h"
 #include "ui/grid_layout.h"
+#include "ui/main_window.h"
+#include "ui/render_buffers.h"
 #include "ui/style_records.h"
 #include "ui/tab_strip.h"
+#include "win/program_windows.h"
 #include "win/save_report.h"
 #include "win/show_message.h"
 
-std::vector<std::string> LifecycleCalls;
-std::vector<int32_t> FakePopupMenuIds;
 std::vector<std::string> LifecycleBoxes;
 std::vector<int> LifecycleBoxAnswers;
+std::function<void()> LifecycleBoxMoment;
+std::vector<NotifyIconCall> LifecycleNotifyCalls;
 
 namespace {
 constexpr char WindowClass[] = "ZELK_LIFECYCLE_TEST";
 
-void record(const char* what) { LifecycleCalls.push_back(what); }
-
 int WINAPI recordBox(HWND, LPCSTR text, LPCSTR, UINT)
 {
     LifecycleBoxes.push_back(text);
+    if (LifecycleBoxMoment) {
+        LifecycleBoxMoment();
+    }
     if (LifecycleBoxAnswers.empty()) {
         return IDCANCEL;
     }
@@ -42,69 +57,61 @@ int WINAPI recordBox(HWND, LPCSTR text, LPCSTR, UINT)
     return answer;
 }
 
-void savePopupList()
+BOOL WINAPI recordNotifyIcon(DWORD message, NOTIFYICONDATAA* data)
 {
-    record("save-popup");
-    for (size_t i = 0; i < FakePopupMenuIds.size(); ++i) {
-        std::string key = "Id_" + std::to_string(i);
-        putSettingInt("PopupMenuList", key.c_str(), FakePopupMenuIds[i]);
+    const bool children = MainChildren.StatusBar != nullptr || MainChildren.ScrollBar != nullptr ||
+                          MainChildren.Tooltip != nullptr;
+    LifecycleNotifyCalls.push_back({message, data->hWnd, IsWindow(data->hWnd) != FALSE, children});
+    return TRUE;
+}
+
+// Every owner back to an empty state, so no test sees what another left.
+void resetOwners()
+{
+    stopAllTabSync();
+    freeDirectoryChangeFunctions();
+    stopTimerWaiter();
+    unloadHookLibrary();
+    releaseDrawing();
+    clearItemStore();
+    clearCacheArchives();
+    clearPopupMenuList();
+    StartupTimerSettings = StartupTimerList{};
+    StartupTimerRun = StartupTimerList{};
+    setWithRunDefaults();
+    for (int32_t slot = 0; slot < TabSlotCount; ++slot) {
+        clearTabSlot(slot);
+    }
+}
+}
+
+void clearCacheArchives()
+{
+    for (int archive = 0; archive < CacheArchiveCount; ++archive) {
+        clearArchive(archive);
+        CacheDirty[archive] = 0;
     }
 }
 
-bool loadPopupList()
+bool hotkeyHeld(int32_t value)
 {
-    record("load-popup");
-    FakePopupMenuIds.clear();
-    for (int i = 0;; ++i) {
-        int32_t id = 0;
-        std::string key = "Id_" + std::to_string(i);
-        if (!getSettingInt("PopupMenuList", key.c_str(), &id)) {
-            break;
-        }
-        FakePopupMenuIds.push_back(id);
+    HWND probe = CreateWindowExA(0, "STATIC", "probe", 0, 0, 0, 1, 1, HWND_MESSAGE, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    if (probe == nullptr) {
+        return false;
     }
-    return !FakePopupMenuIds.empty();
-}
-
-size_t popupCount() { return FakePopupMenuIds.size(); }
-int32_t* popupId(size_t i) { return &FakePopupMenuIds[i]; }
-
-void installRecordingHooks()
-{
-    LifecycleHooks& h = LifecycleHooksInUse;
-    h = LifecycleHooks{};
-    h.loadDirectoryChangeFunctions = [] { record("load-dirchange"); };
-    h.freeDirectoryChangeFunctions = [] { record("free-dirchange"); };
-    h.startSyncAtStartup = [] { record("start-sync"); };
-    h.stopAllTabSync = [] { record("stop-sync"); };
-    h.stopExitWaiter = [] { record("stop-waiter"); };
-    h.loadStartupTimer = [] { record("load-timer"); };
-    h.saveStartupTimer = [] { record("save-timer"); };
-    h.loadLinkedLaunches = [] { record("load-linked"); };
-    h.saveLinkedLaunches = [] { record("save-linked"); };
-    h.clearPopupMenuList = [] { record("clear-popup"); };
-    h.loadPopupMenuList = loadPopupList;
-    h.installDefaultPopupMenu = [] { record("default-popup"); };
-    h.savePopupMenuList = savePopupList;
-    h.popupMenuEntryCount = popupCount;
-    h.popupMenuCommandId = popupId;
-    h.registerFileHotkeys = [] { record("register-file-hotkeys"); };
-    h.unregisterFileHotkeys = [] { record("unregister-file-hotkeys"); };
-    h.loadMouseHook = [] { record("load-hook"); };
-    h.unloadMouseHook = [] { record("unload-hook"); };
-    h.loadCacheArchives = [] { record("load-caches"); };
-    h.saveCacheArchives = [] { record("save-caches"); };
-    h.applyStyle = [](int, int) { record("apply-style"); };
-    h.updateScrollBar = [] { record("scroll-bar"); };
-    h.restoreGridPosition = [](int, int) { record("restore-grid"); };
-    h.releaseGridResources = [] { record("release-grid"); };
-    h.destroyChildWindows = [] { record("destroy-children"); };
-    h.removeNotifyIcon = [] { record("remove-notify-icon"); };
-}
+    const bool free = RegisterHotKey(probe, 1, launchHotKeyModifiers(value, 0), static_cast<UINT>(value) & 0xFF) != FALSE;
+    if (free) {
+        UnregisterHotKey(probe, 1);
+    }
+    DestroyWindow(probe);
+    return !free;
 }
 
 void LifecycleTest::SetUp()
 {
+    restore_ = std::make_shared<RestoreGlobals<TestSystem, SystemSettingsValues, MenuCaptionSource, uint32_t>>(
+        TestSystemInUse, SystemSettings, PopupMenuCaptions, RunModeFlags);
     char here[MAX_PATH];
     GetCurrentDirectoryA(sizeof here, here);
     std::string name = std::string("life_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -118,16 +125,18 @@ void LifecycleTest::SetUp()
     SavedStyle = 0;
     RunModeFlags = 0;
     SystemSettings = SystemSettingsValues{};
-    // The cache hooks are recorders here, so the caches may be on.
+    // The caches are on: their files go to the test's own folder.
     SystemSettings.useCache = 1;
-    LifecycleCalls.clear();
-    FakePopupMenuIds = {};
     LifecycleBoxes.clear();
     LifecycleBoxAnswers.clear();
+    LifecycleBoxMoment = nullptr;
+    LifecycleNotifyCalls.clear();
     TestSystemInUse.messageBox = recordBox;
+    TestSystemInUse.notifyIcon = recordNotifyIcon;
+    PopupMenuCaptions = nullptr;
     startSettingsRun();
     resetSaveReports();
-    installRecordingHooks();
+    resetOwners();
     Grid = standardGridState();
 
     WNDCLASSA wc{};
@@ -140,6 +149,7 @@ void LifecycleTest::SetUp()
                              menu, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(window, nullptr);
     MainWindow = window;
+    ProgramInstance = GetModuleHandleA(nullptr);
     ASSERT_NE(createTabStrip(window, GetModuleHandleA(nullptr), nullptr), nullptr);
     prepareEarly(GetModuleHandleA(nullptr));
     setDefaultSettings();
@@ -148,18 +158,21 @@ void LifecycleTest::SetUp()
 
 void LifecycleTest::TearDown()
 {
-    clearItemStore();
+    LifecycleBoxMoment = nullptr;
+    if (IsWindow(window)) {
+        releaseHotkeysAndHook(window);
+    }
+    resetOwners();
     if (IsWindow(window)) {
         removeAllTabs(TabStrip.Window);
         DestroyWindow(window);
     }
+    destroyMainChildWindows();
     releaseTabCaptionBitmap();
     TabStrip = TabStripState{};
     MainWindow = nullptr;
-    RunModeFlags = 0;
-    LifecycleHooksInUse = LifecycleHooks{};
     clearSettingsDocument();
-    TestSystemInUse.messageBox = nullptr;
+    restore_.reset();
 }
 
 void LifecycleTest::writeSettings(const std::string& text, const char* name)
@@ -229,6 +242,23 @@ std::string iniValue(const std::string& text, const char* section, const char* k
     size_t valueEnd = body.find("\r\n", valueStart);
     return body.substr(valueStart, valueEnd == std::string::npos ? std::string::npos : valueEnd - valueStart);
 }
+
+std::string infoSection(const std::string& keys)
+{
+    return "[Info]\r\nVersionMajor = 1\r\nVersionMiner = 5\r\n" + keys + "\r\n";
+}
+
+std::string fileHotkey()
+{
+    return "[HotKey]\r\nHotKey_1 = " + std::to_string(LaunchHotKey) +
+           "\r\nHotKeyFilePath_1 = \"C:\\\\windows\\\\notepad.exe\"\r\n\r\n";
+}
+
+const char OwnedLists[] =
+    "[TimerInfo]\r\nStartupTimerCount = 1\r\nStartupTimerSec_0 = 5000\r\n"
+    "StartupTimerPath_0 = \"C:\\\\timer.exe\"\r\n\r\n"
+    "[ZelkWithRun]\r\nWithRunStartCount = 1\r\nWithRunStartSec_0 = 2000\r\n"
+    "WithRunStartPath_0 = \"C:\\\\start.exe\"\r\nWithRunStartRelative_0 = \"\"\r\n\r\n";
 
 std::string LifecycleTest::savedValue(const char* section, const char* key) const
 {

@@ -207,7 +207,6 @@ TEST_F(SettingsSafetyTest, ShutdownAsksToRetryOrQuitWhileTheSaveFails)
     // The first question is answered "retry" while the save still fails, the second
     // "retry" after the obstacle is gone (from inside the box, as a user would).
     LifecycleBoxAnswers = {IDRETRY};
-    LifecycleHooksInUse.stopExitWaiter = [] {};
     TestSystemInUse.messageBox = [](HWND, LPCSTR text, LPCSTR, UINT style) -> int {
         LifecycleBoxes.push_back(text);
         EXPECT_EQ(style & MB_TYPEMASK, static_cast<UINT>(MB_RETRYCANCEL));

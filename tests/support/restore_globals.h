@@ -1,7 +1,7 @@
 #pragma once
 // Keeps copies of the globals a test changes and puts them back when it goes out of scope,
 // also when a failed ASSERT ends the test early:
-//     RestoreGlobals restore(TabSync, GridLinks);
+//     RestoreGlobals restore(TabSync, GridWindowSideInUse);
 
 #include <tuple>
 

@@ -1,1 +1,1 @@
-// Anchors the precompiled GoogleTest header that every test executable reuses.
+// Anchors the precompiled GoogleTest headers that every test executable reuses.

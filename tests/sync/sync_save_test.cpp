@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "app/lifecycle.h"
-#include "app/lifecycle_hooks.h"
 #include "model/item_files.h"
 #include "model/item_store.h"
 #include "settings/ini.h"
@@ -58,9 +57,6 @@ TEST_F(LifecycleTest, PeriodicSavesDuringASyncBurstWriteFilesThatLoad)
                   "[TabInfo]\r\nTabCount = 1\r\nTabName_0 = \"Synced\"\r\nTabSyncUseDefault_0 = 1\r\n"
                   "TabSyncDirPath_0 = \"" + escaped(watched) + "\"\r\nTabSyncExtension_0 = \"exe;\"\r\n"
                   "TabSyncFilterMode_0 = 3\r\n\r\n");
-    LifecycleHooksInUse.startSyncAtStartup = startSyncAtStartup;
-    LifecycleHooksInUse.stopAllTabSync = stopAllTabSync;
-    loadDirectoryChangeFunctions();
     initialise();
     ASSERT_TRUE(isTabSyncing(0));
     // The first change may come before the watcher reads: probes until one is registered.

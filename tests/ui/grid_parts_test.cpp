@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/lifecycle_hooks.h"
+#include "app/window_timers.h"
 #include "base/text.h"
 #include "model/item_store.h"
 #include "model/tab_record.h"
@@ -17,37 +17,23 @@
 
 namespace {
 
-void ownErase() {}
+TIMERPROC ownProcedure = nullptr;
 
 }  // namespace
 
-TEST(GridParts, FillsTheGridLinksAndKeepsWhatOthersSet)
+TEST(GridParts, FillsTheGridsWindowSideAndKeepsWhatOthersSet)
 {
-    RestoreGlobals restore(LifecycleHooksInUse, GridLinks);
-    LifecycleHooksInUse = LifecycleHooks{};
-    GridLinks = GridSources{};
-    GridLinks.eraseTabStripNext = ownErase;
+    RestoreGlobals restore(GridWindowSideInUse);
+    GridWindowSideInUse = GridWindowSide{};
+    GridWindowSideInUse.timerProcedure = &ownProcedure;
+    installGridParts();
+    EXPECT_EQ(GridWindowSideInUse.timerProcedure, &ownProcedure);
 
+    GridWindowSideInUse = GridWindowSide{};
     installGridParts();
-    EXPECT_EQ(GridLinks.eraseTabStripNext, ownErase);
-    GridLinks.eraseTabStripNext = nullptr;
-    installGridParts();
-    for (const void* hook :
-         {reinterpret_cast<const void*>(LifecycleHooksInUse.applyStyle),
-          reinterpret_cast<const void*>(LifecycleHooksInUse.restoreGridPosition),
-          reinterpret_cast<const void*>(LifecycleHooksInUse.releaseGridResources),
-          reinterpret_cast<const void*>(GridLinks.displayIcon), reinterpret_cast<const void*>(GridLinks.backgroundPicture)}) {
-        EXPECT_NE(hook, nullptr);
-    }
-    EXPECT_EQ(GridLinks.MainWindow, &MainWindow);
-    EXPECT_EQ(GridLinks.StatusBar, &MainChildren.StatusBar);
-    EXPECT_EQ(GridLinks.TabStrip, &TabStrip.Window);
-    EXPECT_EQ(GridLinks.timerProcedure, &LifecycleHooksInUse.timerProcedure);
-    ASSERT_NE(GridLinks.eraseTabStripNext, nullptr);
-    TabStrip.EraseNext = false;
-    GridLinks.eraseTabStripNext();
-    EXPECT_TRUE(TabStrip.EraseNext);
-    TabStrip.EraseNext = false;
+    // The grid's timer goes through the program's one timer procedure.
+    EXPECT_EQ(GridWindowSideInUse.timerProcedure, &MainTimerProcedure);
+    EXPECT_EQ(MainTimerProcedure, mainTimerProc);
 
     // Without a tab strip there is no current tab and nothing to draw from.
     EXPECT_EQ(gridCurrentTab(), -1);
@@ -75,9 +61,6 @@ ItemFields entryFor(const char* path)
 // shell through the caches' drawable icon.
 TEST(GridParts, DrawsTheEntriesOfTheCurrentTab)
 {
-    RestoreGlobals restore(GridLinks);
-    GridLinks = GridSources{};
-    installGridParts();
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = plainWindowProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);

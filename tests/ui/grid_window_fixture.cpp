@@ -13,19 +13,6 @@ namespace {
 
 constexpr char TestWindowClass[] = "ZELK_GRID_TEST";
 
-// The main window's sizing rule: the client area gets exactly width x height.
-void testClientSize(HWND window, int width, int height)
-{
-    if (height < 0) {
-        return;
-    }
-    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT client;
-    GetClientRect(window, &client);
-    SetWindowPos(window, nullptr, 0, 0, width * 2 - client.right, height * 2 - client.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 LRESULT CALLBACK testWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_ERASEBKGND) {
@@ -37,8 +24,6 @@ LRESULT CALLBACK testWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
-
-HWND* slot(HWND& handle) { return &handle; }
 
 }  // namespace
 
@@ -66,8 +51,9 @@ void GridWindowFixture::SetUpTestSuite()
     status = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | CCS_BOTTOM, "", main, 2);
     scrollBar = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 360, 30, 18, 300, main,
                                 nullptr, GetModuleHandleA(nullptr), nullptr);
-    strip = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 378, 30, main, nullptr,
+    strip = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE, 0, 0, 378, 30, main, nullptr,
                             GetModuleHandleA(nullptr), nullptr);
+    addTab(strip, "Tab1", 0);
     tooltip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, main, nullptr, GetModuleHandleA(nullptr), nullptr);
     ShowWindow(main, SW_SHOWNOACTIVATE);
@@ -86,13 +72,17 @@ void GridWindowFixture::SetUp()
 {
     RenderFixture::SetUp();
     ASSERT_NE(main, nullptr);
-    GridLinks.MainWindow = slot(main);
-    GridLinks.StatusBar = slot(status);
-    GridLinks.ScrollBar = slot(scrollBar);
-    GridLinks.TabStrip = slot(strip);
-    GridLinks.Tooltip = slot(tooltip);
-    GridLinks.MenuBar = &menu;
-    GridLinks.setClientSize = testClientSize;
+    ASSERT_EQ(currentTab(strip), 0);
+    // The suite's windows take the places of the program's.
+    MainWindow = main;
+    LayerDialog = nullptr;
+    MainChildren = MainWindowChildren{};
+    MainChildren.StatusBar = status;
+    MainChildren.ScrollBar = scrollBar;
+    MainChildren.Tooltip = tooltip;
+    MainChildren.MenuBar = menu;
+    TabStrip.Window = strip;
+    scene.draw = newTabLook();
     setInfoDefaults();
     setDefaultStyles(Styles);
     InfoSettings.Style = 0;
@@ -106,7 +96,6 @@ void GridWindowFixture::SetUp()
         SendMessageA(tooltip, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
     }
     Grid = standardGridState();
-    scene.iconRequests = 0;
 }
 
 void GridWindowFixture::TearDown()

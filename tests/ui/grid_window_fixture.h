@@ -1,6 +1,6 @@
 #pragma once
-// Real windows for the grid: a framed main window with menu, status bar, scroll bar, a
-// stand-in tab strip and a tooltip, connected to the grid like the program connects them.
+// Real windows for the grid: a framed main window with menu, status bar, scroll bar, a tab
+// strip with one tab and a tooltip, put where the program keeps its own.
 
 #include <windows.h>
 
@@ -21,6 +21,8 @@ protected:
     RECT windowRect() const;
     RECT clientRect() const;
     bool hasCaption() const;
+
+    RestoreGlobals<HWND, HWND, MainWindowChildren> restoreWindows{MainWindow, LayerDialog, MainChildren};
 
     static HWND main;
     static HWND status;

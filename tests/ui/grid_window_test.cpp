@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cache/icon_pictures.h"
 #include "grid_window_fixture.h"
 #include "settings/settings_tables.h"
 #include "support/restore_globals.h"
@@ -14,6 +15,7 @@
 #include "ui/render_grid.h"
 #include "ui/style_apply.h"
 #include "ui/style_records.h"
+#include "win/client_size.h"
 
 using render_test::GridWindowFixture;
 
@@ -164,7 +166,7 @@ TEST_F(GridWindow, SwitchingBackRestoresPositionAndCellSize)
 
 TEST_F(GridWindow, ScrollBarFollowsTheEntryCount)
 {
-    scene.entries = 31;
+    scene.setEntries(31);
     updateScrollRange();
     SCROLLINFO info = scrollInfo();
     EXPECT_TRUE(IsWindowEnabled(scrollBar));
@@ -172,12 +174,12 @@ TEST_F(GridWindow, ScrollBarFollowsTheEntryCount)
     EXPECT_EQ(info.nMax, 1);
     EXPECT_EQ(info.nPage, 1u);
 
-    scene.entries = 30;
+    scene.setEntries(30);
     updateScrollRange();
     EXPECT_FALSE(IsWindowEnabled(scrollBar));
     EXPECT_FALSE(Grid.Scroll.Enabled);
 
-    scene.entries = 255;
+    scene.setEntries(255);
     setCursorToEntry(40);
     EXPECT_EQ(scrollInfo().nPos, 6);
     EXPECT_EQ(Grid.Cursor.Row, 0);
@@ -187,7 +189,7 @@ TEST_F(GridWindow, ScrollBarFollowsTheEntryCount)
 
 TEST_F(GridWindow, ScrollRequestsMoveTheBarAndTheWheelPostsLines)
 {
-    scene.entries = 50;  // 4 rows do not fit
+    scene.setEntries(50);  // 4 rows do not fit
     updateScrollRange();
     onVerticalScroll(main, SB_LINEDOWN);
     onVerticalScroll(main, SB_LINEDOWN);
@@ -209,7 +211,7 @@ TEST_F(GridWindow, ScrollRequestsMoveTheBarAndTheWheelPostsLines)
     ASSERT_TRUE(PeekMessageA(&message, main, WM_VSCROLL, WM_VSCROLL, PM_REMOVE));
     EXPECT_EQ(LOWORD(message.wParam), SB_LINEUP);
 
-    scene.entries = 3;
+    scene.setEntries(3);
     updateScrollRange();
     onWheelScroll(main, 120);  // no scroll bar: nothing posted
     EXPECT_FALSE(PeekMessageA(&message, main, WM_VSCROLL, WM_VSCROLL, PM_REMOVE));
@@ -217,7 +219,7 @@ TEST_F(GridWindow, ScrollRequestsMoveTheBarAndTheWheelPostsLines)
 
 TEST_F(GridWindow, NavigationKeysMoveTheCursorInsideTheGrid)
 {
-    scene.entries = 100;
+    scene.setEntries(100);
     updateScrollRange();
     EXPECT_TRUE(onNavigationKey(main, VK_LEFT));
     EXPECT_EQ(Grid.Cursor.Column, 0);
@@ -369,17 +371,18 @@ TEST_F(GridWindow, DesktopBackgroundCopiesTheScreenAndKeepsRedrawing)
     scene.draw.TabSelectDrawColor = 0;
     redrawGrid();
     EXPECT_EQ(at(50, 50), RGB(255, 0, 0));
-    const int before = scene.iconRequests;
-    scene.entries = 1;
+    const uint32_t before = ShellIconRequests.load();
+    scene.setEntries(1);
+    scene.dropPicturesFrom(0);  // drawn from the shell, which counts the redraws
     pump(350);
-    EXPECT_GT(scene.iconRequests, before);  // timer 2 redrew the grid
+    EXPECT_GT(ShellIconRequests.load(), before);  // timer 2 redrew the grid
 
     scene.draw.TabDrawUseColor = 1;
     scene.draw.TabColorNormal = RGB(0, 0, 9);
     redrawGrid();
-    const int stopped = scene.iconRequests;
+    const uint32_t stopped = ShellIconRequests.load();
     pump(300);
-    EXPECT_EQ(scene.iconRequests, stopped);
+    EXPECT_EQ(ShellIconRequests.load(), stopped);
 
     // With desktop composition on, or before Windows 8, no screen copy is made.
     scene.draw.TabDrawUseColor = 4;
@@ -447,7 +450,7 @@ TEST_F(GridWindow, PointerOverTheTabStripOrStatusBarIsNotOverTheGrid)
     // The layer view over the status bar counts as grid while it is shown.
     HWND layer = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "STATIC", "", WS_POPUP, bar.left, bar.top, 32,
                                  32, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    GridLinks.Layer = &layer;
+    LayerDialog = layer;
     InfoSettings.LayerShow = 1;
     EXPECT_FALSE(isPointerOverGrid());  // hidden
     ShowWindow(layer, SW_SHOWNOACTIVATE);
@@ -464,7 +467,7 @@ TEST_F(GridWindow, APictureLargerThanTheGridLeavesNoPartOfTheWindowUnpainted)
     scene.draw.TabColorNormal = RGB(0, 120, 240);
     const RECT before = clientRect();
     // A resize from outside: the client area grows beyond the grid's picture.
-    GridLinks.setClientSize(main, before.right + 120, before.bottom + 80);
+    setClientSize(main, before.right + 120, before.bottom + 80);
     const RECT client = clientRect();
     createBackBuffers(main, client.right, client.bottom);
     redrawGrid();
@@ -474,15 +477,12 @@ TEST_F(GridWindow, APictureLargerThanTheGridLeavesNoPartOfTheWindowUnpainted)
     EXPECT_EQ(screenPixel(main, client.right - 5, 100), face);               // right of the scroll bar
     EXPECT_EQ(screenPixel(main, client.right - 5, client.bottom - 5), face); // the lower right corner
     EXPECT_EQ(screenPixel(main, 150, 30 + 150), RGB(0, 120, 240));           // the grid itself
-    GridLinks.setClientSize(main, before.right, before.bottom);
+    setClientSize(main, before.right, before.bottom);
 }
 
 TEST_F(GridWindow, AStyleSwitchLetsTheTabStripEraseItsEmptyPart)
 {
-    static int erases = 0;
-    erases = 0;
-    GridLinks.eraseTabStripNext = [] { ++erases; };
+    TabStrip.EraseNext = false;
     applyStyle(0, 1);
-    EXPECT_EQ(erases, 1);
-    GridLinks.eraseTabStripNext = nullptr;
+    EXPECT_TRUE(TabStrip.EraseNext);
 }

@@ -26,11 +26,11 @@ constexpr WPARAM NeutralKey = 'X';
 constexpr WPARAM Pause = 0;
 
 struct KeyboardTest : WindowTest {
-    GridSources savedLinks;
+    GridWindowSide savedSide;
     void SetUp() override
     {
         WindowTest::SetUp();
-        savedLinks = GridLinks;
+        savedSide = GridWindowSideInUse;
         installGridParts();
         addTabs({"Main"});
         selectTab(strip, 0);
@@ -39,7 +39,7 @@ struct KeyboardTest : WindowTest {
     }
     void TearDown() override
     {
-        GridLinks = savedLinks;
+        GridWindowSideInUse = savedSide;
         WindowTest::TearDown();
     }
     void press(WPARAM key) { SendMessageA(window, WM_KEYDOWN, key, 0); }

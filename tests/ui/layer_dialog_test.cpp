@@ -2,10 +2,12 @@
 // selected cell.
 #include "states_fixture.h"
 
-#include <vector>
+#include <cstdio>
+#include <memory>
 
 #include "base/run_mode.h"
-#include "model/item_fill.h"
+#include "cache/drawable_icons.h"
+#include "cache/picture_sizes.h"
 #include "model/item_store.h"
 #include "settings/settings_tables.h"
 #include "support/recording_shell.h"
@@ -20,54 +22,59 @@
 namespace {
 constexpr COLORREF IconRed = RGB(200, 20, 20);
 
-// A 32 x 32 icon: red, with its left half transparent unless `whole`.
-HICON makeIcon(bool whole, COLORREF colour)
+// The 32 x 32 pictures of an entry: one colour, with the left half transparent unless
+// `whole` (black under the mask: the screen stays as it is).
+struct EntryPictures {
+    IconPicture colour;
+    IconPicture mask;
+};
+
+EntryPictures makePictures(bool whole, COLORREF colour)
 {
-    ScopedWindowDc screen(nullptr);
-    ScopedBitmap picture(CreateCompatibleBitmap(screen.get(), 32, 32));
-    {
-        ScopedMemoryDc dc(CreateCompatibleDC(screen.get()));
-        ScopedSelection selected(dc.get(), picture.get());
-        ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(colour));
-        RECT all = {0, 0, 32, 32};
-        FillRect(dc.get(), &all, brush.get());
-        if (!whole) {
-            RECT clear = {0, 0, 16, 32};  // black under the mask: the screen stays as it is
-            FillRect(dc.get(), &clear, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    std::shared_ptr<uint8_t[]> colourBytes(new uint8_t[colourPictureBytes(LargeIconSize)]());
+    std::shared_ptr<uint8_t[]> maskBytes(new uint8_t[maskPictureBytes(LargeIconSize)]());
+    for (int y = 0; y < LargeIconSize; ++y) {
+        for (int x = 0; x < LargeIconSize; ++x) {
+            const int pixel = y * LargeIconSize + x;
+            if (!whole && x < LargeIconSize / 2) {
+                maskBytes[pixel * 2] = 0xFF;
+                maskBytes[pixel * 2 + 1] = 0x7F;
+                continue;
+            }
+            colourBytes[pixel * 4] = GetBValue(colour);
+            colourBytes[pixel * 4 + 1] = GetGValue(colour);
+            colourBytes[pixel * 4 + 2] = GetRValue(colour);
         }
     }
-    std::vector<BYTE> maskBits(32 * 4, 0);
-    for (int row = 0; row < 32 && !whole; ++row) {
-        maskBits[row * 4] = 0xFF;
-        maskBits[row * 4 + 1] = 0xFF;
-    }
-    ScopedBitmap mask(CreateBitmap(32, 32, 1, 1, maskBits.data()));
-    ICONINFO info = {TRUE, 0, 0, mask.get(), picture.get()};
-    return CreateIconIndirect(&info);
+    return {colourBytes, maskBytes};
 }
 
-HICON shownIcon = nullptr;
-
-bool fakeIcon(int32_t, int32_t, bool, CellIcon* icon)
+// Every entry of tab 0 shows these pictures.
+void showPictures(const EntryPictures& pictures)
 {
-    icon->Icon = shownIcon;
-    icon->Owned = false;
-    return shownIcon != nullptr;
+    for (int32_t i = 0; i < itemCount(0); ++i) {
+        ItemRecord& entry = *itemAt(0, i);
+        entry.LargeIcon = pictures.colour;
+        entry.LargeIconMask = pictures.mask;
+    }
 }
-
 
 class LayerDialogTest : public StatesTest {
 protected:
     void SetUp() override
     {
         StatesTest::SetUp();
-        halfIcon = makeIcon(false, IconRed);
-        wholeIcon = makeIcon(true, RGB(20, 20, 200));
-        ASSERT_NE(halfIcon, nullptr);
-        shownIcon = halfIcon;
-        GridLinks.currentTab = [] { return 0; };
-        GridLinks.displayIcon = fakeIcon;
-        GridLinks.releaseIcon = nullptr;
+        // One tab with a row of entries, each with the half-transparent picture.
+        addTabs({"Main"});
+        selectTab(strip, 0);
+        for (int i = 0; i < 6; ++i) {
+            ItemFields fields = {};
+            std::snprintf(fields.FilePath, sizeof fields.FilePath, "C:\\Tools\\app%d.exe", i);
+            std::snprintf(fields.Name, sizeof fields.Name, "app%d.exe", i);
+            fields.Attribute = FILE_ATTRIBUTE_ARCHIVE;
+            ASSERT_EQ(addItem(fields, 0, 0, nullptr), i);
+        }
+        showPictures(halfPictures);
         InfoSettings.LayerShow = 1;
         InfoSettings.StatusBarShow = 0;
         ShowWindow(MainChildren.StatusBar, SW_HIDE);
@@ -77,9 +84,8 @@ protected:
     }
     void TearDown() override
     {
-        shownIcon = nullptr;
-        DestroyIcon(halfIcon);
-        DestroyIcon(wholeIcon);
+        clearItemStore();
+        releaseDrawableIcons();
         StatesTest::TearDown();
     }
     RECT layerRect() const
@@ -90,8 +96,8 @@ protected:
     }
     POINT expectedPlace() const { return layerDialogPlace(frame(), workArea(), Grid.Layout, Grid.Cursor); }
 
-    HICON halfIcon = nullptr;
-    HICON wholeIcon = nullptr;
+    const EntryPictures halfPictures = makePictures(false, IconRed);
+    const EntryPictures wholePictures = makePictures(true, RGB(20, 20, 200));
 };
 
 TEST(LayerDialogPlace, AboveOrBelowARowBesideAColumnAndInsideTheWorkArea)
@@ -206,7 +212,7 @@ TEST_F(LayerDialogTest, MovingAcrossCellsWithOneIconBuildsTheRegionOnce)
         EXPECT_EQ(layerRect().left, expectedPlace().x) << column;
     }
     EXPECT_EQ(LayerImage.RegionBuilds, first) << "the same picture spares the region";
-    shownIcon = wholeIcon;
+    showPictures(wholePictures);
     refreshLayerDialog();
     EXPECT_EQ(LayerImage.RegionBuilds, first + 1) << "another picture gets its own region";
     ScopedGdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));
@@ -221,16 +227,11 @@ TEST_F(LayerDialogTest, ClicksOnTheViewActLikeClicksOnTheCell)
     RecordingShell shell;
     const std::string folder = freshFolder(currentFolder(), "layer_entries");
     ASSERT_FALSE(folder.empty());
-    addTabs({"T"});
-    selectTab(strip, 0);
-    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
-        const std::string path = folder + "\\" + name;
-        ASSERT_TRUE(writeFileBytes(path, "x"));
-        ItemFields fields{};
-        fillItemTexts(fields, path.c_str(), "", folder.c_str(), 0);
-        fields.Attribute = FILE_ATTRIBUTE_ARCHIVE;
-        addItem(fields, 0, 0, nullptr);
-    }
+    const std::string started = folder + "\\app2.exe";
+    ASSERT_TRUE(writeFileBytes(started, "x"));
+    ItemRecord* third = itemAt(0, 2);
+    ASSERT_NE(third, nullptr);
+    std::snprintf(third->FilePath, sizeof third->FilePath, "%s", started.c_str());
     refreshLayerDialog();
     ASSERT_TRUE(IsWindowVisible(layer));
     // The pointer over the view, which counts as over the grid.
@@ -239,7 +240,7 @@ TEST_F(LayerDialogTest, ClicksOnTheViewActLikeClicksOnTheCell)
     SendMessageA(layer, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(16, 16));
     pump();
     ASSERT_TRUE(shell.waitForCalls(1, 20000)) << "a double click on the view launches the entry";
-    EXPECT_EQ(shell.calls()[0].file, folder + "\\c.txt");
+    EXPECT_EQ(shell.calls()[0].file, started);
 
     // The first click on the cell, the second on the view that appeared under the pointer.
     SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(130, 20));
@@ -253,7 +254,6 @@ TEST_F(LayerDialogTest, ClicksOnTheViewActLikeClicksOnTheCell)
     pump();
     // Nothing more within a generous wait: a third start would have arrived by then.
     EXPECT_FALSE(shell.waitForCalls(3, 2000)) << "long after the click on the cell";
-    clearItemStore();
     removeTree(folder);
 }
 

@@ -5,7 +5,6 @@
 #include <commctrl.h>
 
 #include "../../src/resources/window_ids.h"
-#include "app/lifecycle_hooks.h"
 #include "app/main_messages.h"
 #include "base/run_mode.h"
 #include "ui/main_window.h"
@@ -41,8 +40,8 @@ TEST_F(NotifyIconTest, TaskbarRestartRemovesThenAddsAndShutdownRemoves)
     EXPECT_EQ(notifyCalls[1].Record.uCallbackMessage, 0x8064u);
 
     notifyCalls.clear();
-    ASSERT_NE(LifecycleHooksInUse.removeNotifyIcon, nullptr);
-    LifecycleHooksInUse.removeNotifyIcon();
+    // What shutdown does with the icon.
+    removeNotifyIcon(MainWindow);
     ASSERT_EQ(notifyCalls.size(), 1u);
     EXPECT_EQ(notifyCalls[0].Message, static_cast<DWORD>(NIM_DELETE));
     EXPECT_EQ(notifyCalls[0].Record.hWnd, window);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "cache/icon_pictures.h"
 #include "model/item_record.h"
 
 #include "render_fixture.h"
@@ -32,14 +33,17 @@ protected:
 
 TEST_F(GridPicture, WithoutATabTheFixedTwoPartGradientShows)
 {
-    scene.tab = -1;
+    scene.setEntries(3);
+    scene.dropPicturesFrom(0);
+    scene.noTab();
+    const uint32_t asked = ShellIconRequests.load();
     redrawGrid();
     // 6 x 5 cells of 60: the background is 361 x 301, each half 150 rows.
     EXPECT_EQ(at(100, 0), RGB(0x77, 0xCC, 0xFF));   // 0xFFCC77 (cell 0 holds the selection)
     EXPECT_EQ(at(100, 149), RGB(0xFF, 0xCC, 0x99)); // 0x99CCFF
     EXPECT_EQ(at(300, 150), RGB(0xFF, 0xCC, 0x99));
     EXPECT_EQ(at(300, 299), RGB(0x77, 0xFF, 0xBB)); // 0xBBFF77
-    EXPECT_EQ(scene.iconRequests, 0);
+    EXPECT_EQ(ShellIconRequests.load(), asked);  // no entry was drawn
 }
 
 TEST_F(GridPicture, EachBackgroundKindFillsTheGrid)
@@ -82,8 +86,7 @@ TEST_F(GridPicture, BitmapIsCentredAndStopsAtTheEdge)
 {
     noSelection();
     plainBackground();
-    ASSERT_TRUE(scene.picture.create(nullptr, 100, 100));
-    render_test::fillBuffer(scene.picture, RGB(0, 0, 250));
+    ASSERT_TRUE(scene.setPicture(100, 100, RGB(0, 0, 250)));
     scene.draw.TabUseBitmap = 1;
     redrawGrid();
     EXPECT_EQ(at(130, 100), RGB(0, 0, 250));
@@ -105,8 +108,7 @@ TEST_F(GridPicture, TranslucentBitmapBlendsWithTheBackground)
 {
     noSelection();
     plainBackground(RGB(200, 100, 0));
-    ASSERT_TRUE(scene.picture.create(nullptr, 100, 100));
-    render_test::fillBuffer(scene.picture, RGB(100, 100, 100));
+    ASSERT_TRUE(scene.setPicture(100, 100, RGB(100, 100, 100)));
     scene.draw.TabUseBitmap = 1;
     scene.draw.TabUseBitmapAlpha = 1;
     redrawGrid();
@@ -117,9 +119,7 @@ TEST_F(GridPicture, BitmapRegionClipsThePicture)
 {
     noSelection();
     plainBackground();
-    ASSERT_TRUE(scene.picture.create(nullptr, 100, 100));
-    render_test::fillBuffer(scene.picture, RGB(0, 0, 250));
-    scene.pictureRegion = CreateRectRgn(0, 0, 50, 100);  // only the left half
+    ASSERT_TRUE(scene.setPicture(100, 100, RGB(0, 0, 250), CreateRectRgn(0, 0, 50, 100)));  // only the left half
     scene.draw.TabUseBitmap = 1;
     scene.draw.TabUseBitmapRgn = 1;
     redrawGrid();
@@ -166,7 +166,7 @@ TEST_F(GridPicture, SelectionIsCopiedOrBlendedOntoTheCursorCell)
 
 TEST_F(GridPicture, WithoutATabTheSelectionIsTheTranslucentDefaultGradient)
 {
-    scene.tab = -1;
+    scene.noTab();
     Grid.Cursor = {0, 0};
     redrawGrid();
     // Top row of the cell: half of 0x94A21E over the background's first row 0xFFCC77.
@@ -179,7 +179,7 @@ TEST_F(GridPicture, IconsAreCentredAndTheCursorIconIsLifted)
 {
     noSelection();
     plainBackground();
-    scene.entries = 3;
+    scene.setEntries(3);
     Grid.Cursor = {1, 0};
     redrawGrid();
     // Cell 0: icon from (14, 14) to (45, 45).
@@ -193,33 +193,34 @@ TEST_F(GridPicture, IconsAreCentredAndTheCursorIconIsLifted)
     EXPECT_EQ(at(60 + 45, 45), Background);
     // Cell 3 is empty.
     EXPECT_EQ(at(3 * 60 + 30, 30), Background);
-    EXPECT_FALSE(scene.lastRequestSmall);
+    // The colour is the large picture's.
+    EXPECT_NE(at(14, 14), render_test::SmallIconColour);
 }
 
 TEST_F(GridPicture, NarrowCellsAskForTheSmallPictures)
 {
     noSelection();
     plainBackground();
-    scene.entries = 1;
+    scene.setEntries(1);
     Grid.Layout = GridLayout{34, 34, 10, 1};
     Grid.Cursor = {5, 0};
     redrawGrid();
-    EXPECT_TRUE(scene.lastRequestSmall);
-    EXPECT_EQ(at(9, 9), IconColour);   // 17 - 8
-    EXPECT_EQ(at(24, 24), IconColour);
+    EXPECT_EQ(at(9, 9), render_test::SmallIconColour);   // 17 - 8
+    EXPECT_EQ(at(24, 24), render_test::SmallIconColour);
     EXPECT_EQ(at(25, 25), Background);
 
     Grid.Layout.CellWidth = 35;
     redrawGrid();
-    EXPECT_FALSE(scene.lastRequestSmall);
+    EXPECT_EQ(at(10, 10), IconColour);  // the large picture
+    EXPECT_EQ(at(30, 30), IconColour);
 }
 
 TEST_F(GridPicture, MissingFilesShowACrossInTheGridColour)
 {
     noSelection();
     plainBackground();
-    scene.entries = 2;
-    scene.missingFrom = 1;
+    scene.setEntries(2);
+    scene.markMissingFrom(1);
     scene.draw.TabGridColor = RGB(0, 255, 0);
     Grid.Cursor = {0, 0};
     redrawGrid();
@@ -232,8 +233,8 @@ TEST_F(GridPicture, ScrollingShowsTheLaterEntries)
 {
     noSelection();
     plainBackground();
-    scene.entries = 40;
-    scene.missingFrom = 36;  // entries 36 to 39 are crosses
+    scene.setEntries(40);
+    scene.markMissingFrom(36);  // entries 36 to 39 are crosses
     updateScrollRange(Grid, 40);
     setScrollPosition(Grid, 1);
     Grid.Cursor = {-1, -1};
@@ -286,70 +287,87 @@ TEST_F(GridPicture, ARedrawInsideARedrawRunsAfterwardsInsteadOfWaiting)
 {
     noSelection();
     plainBackground();
-    scene.entries = 1;
-    int nested = 0;
-    int requestsWhenAsked = -1;
-    int requestsAfterAsking = -1;
-    scene.duringIcon = [&] {
+    // The cursor's icon asks the layer view for its place in the middle of a pass; the
+    // second entry, drawn from the shell, counts the passes over the cells.
+    scene.setEntries(2);
+    scene.dropPicturesFrom(1);
+    Grid.Cursor = {0, 0};
+    static int nested;
+    static uint32_t requestsWhenAsked;
+    static uint32_t requestsAfterAsking;
+    nested = 0;
+    requestsWhenAsked = requestsAfterAsking = 0;
+    GridWindowSideInUse.layerIconPlace = [](POINT*) {
         if (nested++ == 0) {
-            requestsWhenAsked = scene.iconRequests;
+            requestsWhenAsked = ShellIconRequests.load();
             redrawGrid();  // as a timer tick inside a modal loop would
-            requestsAfterAsking = scene.iconRequests;
+            requestsAfterAsking = ShellIconRequests.load();
         }
+        return false;
     };
+    const uint32_t before = ShellIconRequests.load();
     redrawGrid();
     // The inner call only asks for another pass: it draws nothing into the buffers that the
     // outer pass is using.
     EXPECT_EQ(requestsAfterAsking, requestsWhenAsked);
-    // The first pass asks its one entry cell and 29 empty ones; the pending pass, run after
-    // it, asks them all again.
-    EXPECT_EQ(scene.iconRequests, 60);
+    EXPECT_EQ(requestsWhenAsked, before);  // the second entry comes after the cursor
+    // The first pass asks the second entry; the pending pass, run after it, asks it again.
+    EXPECT_EQ(ShellIconRequests.load(), before + 2);
+    EXPECT_EQ(nested, 2);
 }
 
 TEST_F(GridPicture, ARedrawFromAnotherThreadWaitsForTheFirst)
 {
     noSelection();
     plainBackground();
-    std::atomic<bool> firstInside{false};
-    std::atomic<bool> overlapped{false};
-    std::atomic<int> depth{0};
-    scene.duringIcon = [&] {
+    scene.setEntries(1);
+    Grid.Cursor = {0, 0};
+    static std::atomic<bool> firstInside;
+    static std::atomic<bool> overlapped;
+    static std::atomic<int> depth;
+    firstInside = false;
+    overlapped = false;
+    depth = 0;
+    // Runs inside every drawing of the cursor's icon.
+    GridWindowSideInUse.layerIconPlace = [](POINT*) {
         if (++depth > 1) {
             overlapped = true;
         }
         firstInside = true;
         Sleep(1);
         --depth;
+        return false;
     };
+    std::atomic<bool> otherDone{false};
     std::thread other([&] {
         while (!firstInside) {
             Sleep(1);
         }
         refreshIcons(false);
+        otherDone = true;
     });
     redrawGrid();
+    // The other thread asks the tab strip for the current tab: its messages are answered
+    // here while it runs.
+    const DWORD deadline = GetTickCount() + 20000;
+    while (!otherDone && static_cast<LONG>(deadline - GetTickCount()) > 0) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageA(&message);
+        }
+        Sleep(1);
+    }
     other.join();
+    EXPECT_TRUE(otherDone);
     EXPECT_FALSE(overlapped);
 }
 
-namespace {
-
-ItemRecord StatusEntry = {};
-
-const ItemRecord* statusEntry(int32_t, int32_t index)
-{
-    return index == 0 ? &StatusEntry : nullptr;
-}
-
-}  // namespace
-
 TEST_F(GridPicture, StatusLineShowsTheGradientTheIconAndThePath)
 {
-    scene.entries = 1;
+    scene.setEntries(1);
     scene.draw.TabColorGradientStart = RGB(0, 0, 200);
     scene.draw.TabColorGradientEnd = RGB(200, 0, 0);
-    std::snprintf(StatusEntry.FilePath, sizeof StatusEntry.FilePath, "C:\\Tools\\app.exe");
-    GridLinks.entry = statusEntry;
+    std::snprintf(itemAt(0, 0)->FilePath, sizeof itemAt(0, 0)->FilePath, "C:\\Tools\\app.exe");
     RenderBuffer line;
     ASSERT_TRUE(line.create(nullptr, 400, 20));
     const RECT rect = {0, 0, 400, 20};
@@ -363,9 +381,8 @@ TEST_F(GridPicture, StatusLineShowsTheGradientTheIconAndThePath)
 
     Grid.Cursor = {0, 0};
     drawStatusEntry(line.Dc, rect);
-    EXPECT_TRUE(scene.lastRequestSmall);
-    EXPECT_EQ(line.pixel(0, 2), IconColour);    // the small icon at (left, mid - 8)
-    EXPECT_EQ(line.pixel(15, 17), IconColour);
+    EXPECT_EQ(line.pixel(0, 2), render_test::SmallIconColour);    // the small icon at (left, mid - 8)
+    EXPECT_EQ(line.pixel(15, 17), render_test::SmallIconColour);
     int dark = 0;  // the path's text in the middle
     for (int x = 150; x < 250; ++x) {
         for (int y = 4; y < 16; ++y) {
@@ -374,6 +391,40 @@ TEST_F(GridPicture, StatusLineShowsTheGradientTheIconAndThePath)
         }
     }
     EXPECT_GT(dark, 10);
+}
+
+TEST_F(GridPicture, StatusTabPartShowsTheNameOfTheStripsCurrentTab)
+{
+    RestoreGlobals restoreSecond(TabRecords[1]);
+    scene.draw.TabColorGradientStart = RGB(255, 255, 255);
+    scene.draw.TabColorGradientEnd = RGB(255, 255, 255);
+    RenderBuffer part;
+    ASSERT_TRUE(part.create(nullptr, 200, 20));
+    const RECT rect = {0, 0, 200, 20};
+    auto darkPixels = [&part] {
+        int dark = 0;
+        for (int x = 0; x < 200; ++x) {
+            for (int y = 0; y < 20; ++y) {
+                const COLORREF c = part.pixel(x, y);
+                dark += GetRValue(c) + GetGValue(c) + GetBValue(c) < 200 ? 1 : 0;
+            }
+        }
+        return dark;
+    };
+    drawStatusTab(part.Dc, rect);
+    const int named = darkPixels();  // "Tab1"
+    EXPECT_GT(named, 10);
+    EXPECT_EQ(part.pixel(2, 10), RGB(255, 255, 255));  // the gradient at the edge
+
+    ASSERT_EQ(addTab(TabStrip.Window, "WWWWWWWW", 0), 1);
+    selectTab(TabStrip.Window, 1);
+    TabRecords[1].Draw = scene.draw;
+    drawStatusTab(part.Dc, rect);
+    EXPECT_GT(darkPixels(), named);  // the longer name of the tab now current
+
+    scene.noTab();
+    drawStatusTab(part.Dc, rect);
+    EXPECT_EQ(darkPixels(), 0);  // without a tab only the gradient
 }
 
 TEST_F(GridPicture, LongTextIsCutCharacterByCharacter)

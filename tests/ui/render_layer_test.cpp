@@ -53,7 +53,7 @@ protected:
 
 TEST_F(LayerPicture, TheCursorEntrysIconGivesPictureAndShape)
 {
-    scene.entries = 1;
+    scene.setEntries(1);
     Grid.Cursor = {0, 0};
     ASSERT_TRUE(drawLayerImage(state, layer, countPlacing));
     EXPECT_EQ(imagePixel(0, 0), IconColour);
@@ -61,13 +61,12 @@ TEST_F(LayerPicture, TheCursorEntrysIconGivesPictureAndShape)
     const RECT box = windowRegionBox();
     EXPECT_EQ(box.right - box.left, 32);
     EXPECT_EQ(box.bottom - box.top, 32);
-    EXPECT_EQ(PlacedTimes, 1);
-    EXPECT_FALSE(scene.lastRequestSmall);
+    EXPECT_EQ(PlacedTimes, 1);  // the large picture's colour above
 }
 
 TEST_F(LayerPicture, WithoutAnEntryTheKeyLeavesNoShape)
 {
-    scene.entries = 0;
+    scene.setEntries(0);
     ASSERT_TRUE(drawLayerImage(state, layer, nullptr));
     EXPECT_EQ(imagePixel(5, 5), LayerColourKey);
     ASSERT_NE(image.Region, nullptr);
@@ -77,14 +76,14 @@ TEST_F(LayerPicture, WithoutAnEntryTheKeyLeavesNoShape)
 
 TEST_F(LayerPicture, TheRegionIsRemadeOnlyWhenThePictureChanged)
 {
-    scene.entries = 1;
+    scene.setEntries(1);
     ASSERT_TRUE(drawLayerImage(state, layer, nullptr));
     HRGN first = image.Region;
     const uint32_t hash = state.LastHash;
     ASSERT_TRUE(drawLayerImage(state, layer, nullptr));
     EXPECT_EQ(image.Region, first);
     EXPECT_EQ(state.LastHash, hash);
-    scene.entries = 0;
+    scene.setEntries(0);
     ASSERT_TRUE(drawLayerImage(state, layer, nullptr));
     EXPECT_NE(state.LastHash, hash);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/lifecycle_hooks.h"
 #include "app/main_messages.h"
 #include "app/states_parts.h"
 #include "app/window_wiring.h"
@@ -30,7 +29,6 @@ BOOL WINAPI recordNotifyIcon(DWORD message, NOTIFYICONDATAA* data)
     return StatesTest::notifyAnswer;
 }
 
-LifecycleHooks savedLifecycle;
 }  // namespace
 
 void StatesTest::SetUp()
@@ -40,10 +38,9 @@ void StatesTest::SetUp()
     notifyAnswer = TRUE;
     TestSystemInUse.keyState = heldKeyState;
     TestSystemInUse.notifyIcon = recordNotifyIcon;
-    savedLinks_ = GridLinks;
+    savedSide_ = GridWindowSideInUse;
     savedStates_ = WindowStates;
     savedDrag_ = WindowDrag;
-    savedLifecycle = LifecycleHooksInUse;
     WindowTest::SetUp();
     // The window again, now with the states in its parts (WM_CREATE adds the tray icon).
     DestroyWindow(window);
@@ -88,10 +85,9 @@ void StatesTest::TearDown()
     }
     LayerDialog = nullptr;
     WindowTest::TearDown();
-    GridLinks = savedLinks_;
+    GridWindowSideInUse = savedSide_;
     WindowStates = savedStates_;
     WindowDrag = savedDrag_;
-    LifecycleHooksInUse = savedLifecycle;
     TestSystemInUse.keyState = nullptr;
     TestSystemInUse.notifyIcon = nullptr;
     RunModeFlags = 0;

@@ -43,7 +43,7 @@ public:
     static BOOL notifyAnswer;
 
 private:
-    GridSources savedLinks_;
+    GridWindowSide savedSide_;
     WindowStateData savedStates_;
     DragState savedDrag_;
 };

@@ -573,11 +573,11 @@ TEST_F(CaptionTest, TextIsCentredInTheTab)
 namespace {
 // Tab switches with the grid connected the way the program connects it.
 struct TabSwitchTest : TabStripTest {
-    GridSources savedLinks;
+    GridWindowSide savedSide;
     void SetUp() override
     {
         TabStripTest::SetUp();
-        savedLinks = GridLinks;
+        savedSide = GridWindowSideInUse;
         installGridParts();
         bar = MainChildren.ScrollBar;
         barProcedure = reinterpret_cast<WNDPROC>(
@@ -587,7 +587,7 @@ struct TabSwitchTest : TabStripTest {
     void TearDown() override
     {
         SetWindowLongPtrA(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(barProcedure));
-        GridLinks = savedLinks;
+        GridWindowSideInUse = savedSide;
         TabStripTest::TearDown();
     }
     void addEntries(int tab, int count)

@@ -45,8 +45,7 @@ void WindowTest::SetUp()
     // wires them itself.
     ProgramCommandsInUse = ProgramCommands{};
     TabSync = TabSyncControl{};
-    savedGridLinks_ = GridLinks;
-    savedLifecycle_ = LifecycleHooksInUse;
+    savedGridSide_ = GridWindowSideInUse;
     savedIconFetch_ = IconFetchHooksInUse;
     installGridParts();
     setInfoDefaults();
@@ -77,8 +76,7 @@ void WindowTest::TearDown()
     }
     ProgramCommandsInUse = ProgramCommands{};
     TabSync = TabSyncControl{};
-    GridLinks = savedGridLinks_;
-    LifecycleHooksInUse = savedLifecycle_;
+    GridWindowSideInUse = savedGridSide_;
     IconFetchHooksInUse = savedIconFetch_;
 }
 

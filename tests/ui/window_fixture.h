@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/lifecycle_hooks.h"
 #include "cache/icon_fetcher.h"
 #include "support/test_system.h"
 #include "ui/grid_sources.h"
@@ -31,8 +30,7 @@ protected:
 
 private:
     // The grid is wired in as the program wires it; these are put back afterwards.
-    GridSources savedGridLinks_;
-    LifecycleHooks savedLifecycle_;
+    GridWindowSide savedGridSide_;
     IconFetchHooks savedIconFetch_;
 
 public:

@@ -382,8 +382,8 @@ void addEntries(int32_t tab, int count)
 TEST_F(MainWindowInputTest, TabClickArrivesAsSelectionChangeThroughTheMainWindow)
 {
     // Every redraw of the grid ends by letting the layer view follow it.
-    RestoreGlobals restore(GridLinks);
-    GridLinks.updateLayer = [] { ++gridRedraws; };
+    RestoreGlobals restore(GridWindowSideInUse);
+    GridWindowSideInUse.updateLayer = [] { ++gridRedraws; };
     addTabs({"One", "Two"});
     addEntries(1, 40);  // 40 entries in 6 x 5 cells: the second tab scrolls
     selectTab(strip, 0);

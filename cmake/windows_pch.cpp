@@ -1,0 +1,1 @@
+// Compiles the shared precompiled Windows headers of the program's libraries.
