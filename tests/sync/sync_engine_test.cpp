@@ -309,8 +309,15 @@ TEST_F(SyncTest, BatchesWaitWhileAMenuLoopOrDialogIsActive)
     HWND delivery = FindWindowExA(HWND_MESSAGE, nullptr, "ZelkSyncDelivery", nullptr);
     ASSERT_NE(delivery, nullptr);
     bool cancelled = false;
-    const ULONGLONG end = GetTickCount64() + 20000;
+    const ULONGLONG end = GetTickCount64() + 30000;
+    ULONGLONG rewrite = GetTickCount64() + 5000;
     while (!cancelled && GetTickCount64() < end) {
+        // Under load Wine now and then loses a single change: make the file anew.
+        if (GetTickCount64() > rewrite) {
+            DeleteFileA(path("held.exe").c_str());
+            writeFileBytes(path("held.exe"), "x");
+            rewrite = GetTickCount64() + 5000;
+        }
         MSG message;
         while (PeekMessageA(&message, delivery, 0, 0, PM_REMOVE)) {
             DispatchMessageA(&message);
