@@ -60,24 +60,6 @@ bool launchSelectedEntry(HWND)
     return true;
 }
 
-void runCursorEntryAsAdministrator(HWND)
-{
-    int32_t tab = -1;
-    int32_t position = -1;
-    if (cursorEntry(&tab, &position)) {
-        runAsAdministrator(tab, position);
-    }
-}
-
-void toggleCursorEntryAlwaysAdministrator(HWND)
-{
-    int32_t tab = -1;
-    int32_t position = -1;
-    if (cursorEntry(&tab, &position)) {
-        toggleAlwaysRunAsAdministrator(tab, position);
-    }
-}
-
 bool launchEntryUnderDrop(HWND mainWindow, HDROP drop)
 {
     POINT client{};

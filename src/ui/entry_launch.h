@@ -18,9 +18,6 @@ void redrawAndInvalidate();
 // Double click and Enter: the entry under the selection is started, the cursor follows it
 // when the tab is re-sorted, the grid is redrawn. False when there is no entry there.
 bool launchSelectedEntry(HWND mainWindow);
-// Commands 1055 and 1056 on the entry under the cursor.
-void runCursorEntryAsAdministrator(HWND mainWindow);
-void toggleCursorEntryAlwaysAdministrator(HWND mainWindow);
 // A drop with Shift held: the dropped files become the parameters of the entry under the
 // drop point. False when no entry is there.
 bool launchEntryUnderDrop(HWND mainWindow, HDROP drop);
