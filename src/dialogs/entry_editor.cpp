@@ -1,7 +1,6 @@
 #include "dialogs/entry_editor.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 #include <shellapi.h>
 
 #include <cstring>
@@ -11,7 +10,7 @@
 #include "base/run_mode.h"
 #include "base/shortcut_path.h"
 #include "base/text.h"
-#include "cache/system_calls.h"
+#include "cache/file_choice.h"
 #include "dialogs/dialog_common.h"
 #include "dialogs/quoted_parameter.h"
 #include "model/item_files.h"
@@ -116,20 +115,6 @@ LRESULT CALLBACK fieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lPara
     return DefSubclassProc(field, message, wParam, lParam);
 }
 
-bool chooseFile(HWND dialog, const char* startFolder, char (&chosen)[PathCapacity])
-{
-    chosen[0] = '\0';
-    OPENFILENAMEA request = {};
-    request.lStructSize = sizeof request;
-    request.hwndOwner = dialog;
-    request.lpstrFilter = "All files {*.*}\0*.*\0\0";
-    request.lpstrFile = chosen;
-    request.nMaxFile = sizeof chosen;
-    request.lpstrInitialDir = startFolder != nullptr && startFolder[0] != '\0' ? startFolder : nullptr;
-    request.Flags = OFN_PATHMUSTEXIST;
-    return cacheOpenFileDialog(&request) != 0 && chosen[0] != '\0';
-}
-
 void browsePath(HWND dialog)
 {
     char current[PathCapacity];
@@ -137,7 +122,7 @@ void browsePath(HWND dialog)
     char folder[PathCapacity] = "";
     folderOfPath(folder, sizeof folder, current);
     char chosen[PathCapacity];
-    if (!chooseFile(dialog, folder, chosen)) {
+    if (!chooseExistingFile(dialog, folder, chosen)) {
         return;
     }
     SetDlgItemTextA(dialog, IDC_EDIT_PATH, chosen);
@@ -150,7 +135,7 @@ void browsePath(HWND dialog)
 void browseParameter(HWND dialog)
 {
     char chosen[PathCapacity];
-    if (!chooseFile(dialog, nullptr, chosen)) {
+    if (!chooseExistingFile(dialog, nullptr, chosen)) {
         return;
     }
     char parameters[ParameterTextLimit + 1];

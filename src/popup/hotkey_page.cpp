@@ -1,13 +1,13 @@
 #include "popup/hotkey_page.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 
 #include <cstdio>
 #include <cstring>
 
 #include "win/show_message.h"
 #include "win/program_windows.h"
+#include "cache/file_choice.h"
 #include "popup/hotkeys.h"
 #include "popup/path_edit.h"
 #include "popup/popup_menu_list.h"
@@ -101,15 +101,8 @@ void fillPage(HWND page)
 
 void browse(HWND page, int n)
 {
-    char path[PathCapacity] = {};
-    OPENFILENAMEA dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = page;
-    dialog.lpstrFilter = "All files {*.*}\0*.*\0\0";
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = sizeof path;
-    dialog.Flags = OFN_PATHMUSTEXIST;
-    if (GetOpenFileNameA(&dialog)) {
+    char path[PathCapacity];
+    if (chooseExistingFile(page, nullptr, path)) {
         SetDlgItemTextA(page, pathField(n), path);
     }
 }

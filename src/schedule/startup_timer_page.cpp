@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "cache/system_calls.h"
+#include "cache/file_choice.h"
 #include "popup/path_edit.h"
 #include "schedule/startup_timer_list.h"
 #include "schedule/timer_clock.h"
@@ -139,15 +139,8 @@ void initialise(HWND page)
 
 void browse(HWND page)
 {
-    char path[PathCapacity] = {};
-    OPENFILENAMEA open = {};
-    open.lStructSize = sizeof open;
-    open.hwndOwner = page;
-    open.lpstrFilter = "All files {*.*}\0*.*\0\0";
-    open.lpstrFile = path;
-    open.nMaxFile = sizeof path;
-    open.Flags = OFN_PATHMUSTEXIST;
-    if (cacheOpenFileDialog(&open)) {
+    char path[PathCapacity];
+    if (chooseExistingFile(page, nullptr, path)) {
         SetDlgItemTextA(page, IDC_STARTUP_PATH, path);
     }
 }

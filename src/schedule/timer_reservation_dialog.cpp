@@ -9,7 +9,7 @@
 #include <new>
 
 #include "base/run_mode.h"
-#include "cache/system_calls.h"
+#include "cache/file_choice.h"
 #include "launch/shortcut_resolve.h"
 #include "model/item_files.h"
 #include "schedule/parameter_drop.h"
@@ -86,15 +86,8 @@ LRESULT CALLBACK argumentDropProc(HWND edit, UINT message, WPARAM wParam, LPARAM
 
 void browse(HWND dialog, ReservationDialog& state)
 {
-    char path[PathCapacity] = {};
-    OPENFILENAMEA open = {};
-    open.lStructSize = sizeof open;
-    open.hwndOwner = dialog;
-    open.lpstrFilter = "All files {*.*}\0*.*\0\0";
-    open.lpstrFile = path;
-    open.nMaxFile = sizeof path;
-    open.Flags = OFN_PATHMUSTEXIST;
-    if (!cacheOpenFileDialog(&open)) {
+    char path[PathCapacity];
+    if (!chooseExistingFile(dialog, nullptr, path)) {
         return;
     }
     char workFolder[PathCapacity] = {};

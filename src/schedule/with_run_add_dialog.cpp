@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "../resources/dialogs_withrun_ids.h"
-#include "cache/system_calls.h"
+#include "cache/file_choice.h"
 #include "launch/shortcut_resolve.h"
 #include "model/item_files.h"
 #include "model/item_store.h"
@@ -91,15 +91,8 @@ INT_PTR onInitDialog(HWND dialog)
 
 void onBrowse(HWND dialog)
 {
-    char path[PathCapacity] = "";
-    OPENFILENAMEA open{};
-    open.lStructSize = sizeof open;
-    open.hwndOwner = dialog;
-    open.lpstrFilter = "All files {*.*}\0*.*\0\0";
-    open.lpstrFile = path;
-    open.nMaxFile = sizeof path;
-    open.Flags = OFN_PATHMUSTEXIST;
-    if (!cacheOpenFileDialog(&open)) {
+    char path[PathCapacity];
+    if (!chooseExistingFile(dialog, nullptr, path)) {
         return;
     }
     char workFolder[PathCapacity] = "";
