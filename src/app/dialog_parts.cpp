@@ -7,13 +7,11 @@
 
 void installDialogParts()
 {
-    fillPart(OptionLinks.timerProcedure, &MainTimerProcedure);
+    fillPart(OptionLinks.timerProcedure, static_cast<TIMERPROC>(mainTimerProc));
 }
 
 bool runDialogItemCommand(HWND window, int command)
 {
-    if (OptionLinks.timerProcedure == nullptr) {
-        fillPart(OptionLinks.timerProcedure, &MainTimerProcedure);
-    }
+    fillPart(OptionLinks.timerProcedure, static_cast<TIMERPROC>(mainTimerProc));
     return runItemCommand(window, command);
 }

@@ -39,7 +39,7 @@ void redrawArrivedIcons()
 
 void installGridParts()
 {
-    fillPart(GridWindowSideInUse.timerProcedure, &MainTimerProcedure);
+    fillPart(GridWindowSideInUse.timerProcedure, static_cast<TIMERPROC>(mainTimerProc));
 
     fillPart(IconFetchHooksInUse.visibleEntries, entriesOnScreen);
     fillPart(IconFetchHooksInUse.redrawVisible, redrawArrivedIcons);

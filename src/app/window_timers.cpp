@@ -10,7 +10,6 @@
 #include "ui/render_grid.h"
 #include "ui/window_states.h"
 
-TIMERPROC MainTimerProcedure = mainTimerProc;
 
 namespace {
 WheelPress Wheel;

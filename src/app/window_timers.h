@@ -7,6 +7,3 @@
 
 void CALLBACK mainTimerProc(HWND window, UINT message, UINT_PTR id, DWORD time);
 
-// The same procedure for the option pages and the grid, which keep the address of the
-// procedure they set their timers with.
-extern TIMERPROC MainTimerProcedure;

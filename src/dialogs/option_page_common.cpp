@@ -11,7 +11,7 @@
 
 OptionPageLinks OptionLinks;
 
-TIMERPROC optionTimerProcedure() { return OptionLinks.timerProcedure != nullptr ? *OptionLinks.timerProcedure : nullptr; }
+TIMERPROC optionTimerProcedure() { return OptionLinks.timerProcedure; }
 
 HINSTANCE optionPageInstance() { return ProgramInstance != nullptr ? ProgramInstance : GetModuleHandleA(nullptr); }
 

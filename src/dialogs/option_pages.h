@@ -18,10 +18,10 @@ constexpr UINT CacheOffNextStartMessage = 802;
 constexpr UINT CacheOnNextStartMessage = 803;
 constexpr UINT StartupShortcutDescription = 773;
 
-// What the pages need from the program's wiring: where the one procedure of the main
-// window's timers is kept, for the periodic save (timer 4) and the hook's timer 1.
+// What the pages need from the program's wiring: the one procedure of the main window's
+// timers, for the periodic save (timer 4) and the hook's timer 1.
 struct OptionPageLinks {
-    TIMERPROC* timerProcedure = nullptr;
+    TIMERPROC timerProcedure = nullptr;
 };
 extern OptionPageLinks OptionLinks;
 TIMERPROC optionTimerProcedure();  // nullptr while none is known

@@ -45,7 +45,7 @@ struct GridWindowSide {
     bool (*rememberedWindowPlace)(POINT* leftTop) = nullptr;
     // The program's one timer procedure, which sends timer 2 of the tab strip back to
     // onDesktopRedrawTimer; empty: the grid's own procedure serves the timer.
-    TIMERPROC* timerProcedure = nullptr;
+    TIMERPROC timerProcedure = nullptr;
 };
 extern GridWindowSide GridWindowSideInUse;
 

@@ -214,10 +214,7 @@ void CALLBACK onDesktopRedrawTick(HWND strip, UINT, UINT_PTR, DWORD)
 
 TIMERPROC desktopTimerProcedure()
 {
-    if (GridWindowSideInUse.timerProcedure != nullptr && *GridWindowSideInUse.timerProcedure != nullptr) {
-        return *GridWindowSideInUse.timerProcedure;
-    }
-    return onDesktopRedrawTick;
+    return GridWindowSideInUse.timerProcedure != nullptr ? GridWindowSideInUse.timerProcedure : onDesktopRedrawTick;
 }
 
 bool DesktopTimerRunning = false;

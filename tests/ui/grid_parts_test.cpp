@@ -17,7 +17,7 @@
 
 namespace {
 
-TIMERPROC ownProcedure = nullptr;
+void CALLBACK ownProcedure(HWND, UINT, UINT_PTR, DWORD) {}
 
 }  // namespace
 
@@ -25,15 +25,14 @@ TEST(GridParts, FillsTheGridsWindowSideAndKeepsWhatOthersSet)
 {
     RestoreGlobals restore(GridWindowSideInUse);
     GridWindowSideInUse = GridWindowSide{};
-    GridWindowSideInUse.timerProcedure = &ownProcedure;
+    GridWindowSideInUse.timerProcedure = ownProcedure;
     installGridParts();
-    EXPECT_EQ(GridWindowSideInUse.timerProcedure, &ownProcedure);
+    EXPECT_EQ(GridWindowSideInUse.timerProcedure, ownProcedure);
 
     GridWindowSideInUse = GridWindowSide{};
     installGridParts();
     // The grid's timer goes through the program's one timer procedure.
-    EXPECT_EQ(GridWindowSideInUse.timerProcedure, &MainTimerProcedure);
-    EXPECT_EQ(MainTimerProcedure, mainTimerProc);
+    EXPECT_EQ(GridWindowSideInUse.timerProcedure, mainTimerProc);
 
     // Without a tab strip there is no current tab and nothing to draw from.
     EXPECT_EQ(gridCurrentTab(), -1);

@@ -26,21 +26,14 @@ constexpr WPARAM NeutralKey = 'X';
 constexpr WPARAM Pause = 0;
 
 struct KeyboardTest : WindowTest {
-    GridWindowSide savedSide;
     void SetUp() override
     {
         WindowTest::SetUp();
-        savedSide = GridWindowSideInUse;
         installGridParts();
         addTabs({"Main"});
         selectTab(strip, 0);
         pump();
         press(NeutralKey);
-    }
-    void TearDown() override
-    {
-        GridWindowSideInUse = savedSide;
-        WindowTest::TearDown();
     }
     void press(WPARAM key) { SendMessageA(window, WM_KEYDOWN, key, 0); }
     int scrollPosition() const { return GetScrollPos(MainChildren.ScrollBar, SB_CTL); }

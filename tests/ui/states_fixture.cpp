@@ -38,7 +38,6 @@ void StatesTest::SetUp()
     notifyAnswer = TRUE;
     TestSystemInUse.keyState = heldKeyState;
     TestSystemInUse.notifyIcon = recordNotifyIcon;
-    savedSide_ = GridWindowSideInUse;
     savedStates_ = WindowStates;
     savedDrag_ = WindowDrag;
     WindowTest::SetUp();
@@ -85,7 +84,6 @@ void StatesTest::TearDown()
     }
     LayerDialog = nullptr;
     WindowTest::TearDown();
-    GridWindowSideInUse = savedSide_;
     WindowStates = savedStates_;
     WindowDrag = savedDrag_;
     TestSystemInUse.keyState = nullptr;

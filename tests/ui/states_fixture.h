@@ -43,7 +43,6 @@ public:
     static BOOL notifyAnswer;
 
 private:
-    GridWindowSide savedSide_;
     WindowStateData savedStates_;
     DragState savedDrag_;
 };

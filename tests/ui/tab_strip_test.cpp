@@ -573,11 +573,9 @@ TEST_F(CaptionTest, TextIsCentredInTheTab)
 namespace {
 // Tab switches with the grid connected the way the program connects it.
 struct TabSwitchTest : TabStripTest {
-    GridWindowSide savedSide;
     void SetUp() override
     {
         TabStripTest::SetUp();
-        savedSide = GridWindowSideInUse;
         installGridParts();
         bar = MainChildren.ScrollBar;
         barProcedure = reinterpret_cast<WNDPROC>(
@@ -587,7 +585,6 @@ struct TabSwitchTest : TabStripTest {
     void TearDown() override
     {
         SetWindowLongPtrA(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(barProcedure));
-        GridWindowSideInUse = savedSide;
         TabStripTest::TearDown();
     }
     void addEntries(int tab, int count)

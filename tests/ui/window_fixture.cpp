@@ -45,8 +45,6 @@ void WindowTest::SetUp()
     // wires them itself.
     ProgramCommandsInUse = ProgramCommands{};
     TabSync = TabSyncControl{};
-    savedGridSide_ = GridWindowSideInUse;
-    savedIconFetch_ = IconFetchHooksInUse;
     installGridParts();
     setInfoDefaults();
     clearItemStore();
@@ -76,8 +74,6 @@ void WindowTest::TearDown()
     }
     ProgramCommandsInUse = ProgramCommands{};
     TabSync = TabSyncControl{};
-    GridWindowSideInUse = savedGridSide_;
-    IconFetchHooksInUse = savedIconFetch_;
 }
 
 void WindowTest::addTabs(std::initializer_list<const char*> names)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cache/icon_fetcher.h"
+#include "support/restore_globals.h"
 #include "support/test_system.h"
 #include "ui/grid_sources.h"
 
@@ -29,9 +30,9 @@ protected:
     HWND strip = nullptr;
 
 private:
-    // The grid is wired in as the program wires it; these are put back afterwards.
-    GridWindowSide savedGridSide_;
-    IconFetchHooks savedIconFetch_;
+    // The grid is wired in as the program wires it; these are put back afterwards (also
+    // for the fixtures built on this one).
+    RestoreGlobals<GridWindowSide, IconFetchHooks> restoreHooks_{GridWindowSideInUse, IconFetchHooksInUse};
 
 public:
     static std::vector<RecordedBox> boxes;
